@@ -1,0 +1,55 @@
+#include "engine/famicom_thread.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+// Runs on the worker thread; the signals reach the GUI as queued calls.
+class SignalSink : public JobSink {
+ public:
+  explicit SignalSink(FamicomThread& thread) : thread_(thread) {}
+
+  void log(const char* context, const std::string& text, const std::string& suffix) override {
+    QString line = (context && *context)
+                       ? QCoreApplication::translate(context, text.c_str())
+                       : QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    line += QString::fromUtf8(suffix.data(), static_cast<int>(suffix.size()));
+    emit thread_.log(line);
+  }
+  void progress(int done, int max) override { emit thread_.set_progress(done, max); }
+  void finished(int result) override { emit thread_.error(result); }
+
+ private:
+  FamicomThread& thread_;
+};
+
+}  // namespace
+
+FamicomThread::FamicomThread(QObject* parent) : QThread(parent) {}
+
+FamicomThread::~FamicomThread() {
+  requestAbort();
+  wait();
+}
+
+void FamicomThread::requestAbort() { job_.requestAbort(); }
+
+void FamicomThread::canceled() { job_.canceled(); }
+
+void FamicomThread::run() {
+  job_.filePath = QFile::encodeName(filePath).toStdString();
+  job_.scriptPath = QFile::encodeName(scriptPath).toStdString();
+  job_.mmcType = mmcType;
+  job_.prgSize = prgSize;
+  job_.chrSize = chrSize;
+  job_.ramSize = ramSize;
+  job_.mirType = mirType;
+  job_.checkType = checkType ? 1 : 0;
+  job_.prgCRC = prgCRC;
+  job_.operation = operation;
+  SignalSink sink(*this);
+  job_.sink = &sink;
+  job_.run();
+  job_.sink = nullptr;
+}

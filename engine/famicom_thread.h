@@ -1,0 +1,51 @@
+// The transfer worker as the GUI sees it: a QThread that runs one TransferJob
+// per start() and turns the job's reports into queued signals.
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <QtGlobal>
+
+#include "engine/transfer_job.h"
+
+class FamicomThread : public QThread {
+  Q_OBJECT
+
+ public:
+  explicit FamicomThread(QObject* parent = nullptr);
+  ~FamicomThread() override;
+
+  // Job fields, filled by the GUI thread before start() and left alone until
+  // error() has been emitted.
+  QString filePath;
+  QString scriptPath;
+  int operation = DumpRom;
+  int mmcType = 0;
+  int prgSize = 0;
+  int chrSize = 0;
+  int ramSize = 0;
+  int mirType = 0;
+  bool checkType = false;
+  quint32 prgCRC = 0;
+
+  // Safe from any thread. For quitting the tool mid-job: the running job's next
+  // native call fails, an erase poll stops, the job ends as a failure and writes
+  // no result file. Every later job fails as well, so use it only on the way out
+  // (then wait()).
+  void requestAbort();
+
+ signals:
+  void log(QString);
+  void set_progress(int ile, int max);
+  void error(int err);
+
+ public slots:
+  // Cancel button: only an erase poll that is waiting looks at it.
+  void canceled();
+
+ protected:
+  void run() override;
+
+ private:
+  TransferJob job_;
+};

@@ -1,0 +1,22 @@
+// What a transfer job reports while it runs. The job knows nothing of Qt: the
+// thread adapter translates fixed texts and turns these calls into signals, and
+// tests or a command-line front end record them directly.
+#pragma once
+
+#include <string>
+
+class JobSink {
+ public:
+  virtual ~JobSink() = default;
+
+  // One log line. A fixed English text `text` is translated in `context`; the
+  // untranslated `suffix` (digits, for instance) follows it. An empty context
+  // means `text` must be shown as it is (script output, UTF-8).
+  virtual void log(const char* context, const std::string& text, const std::string& suffix) = 0;
+
+  virtual void progress(int done, int max) = 0;
+
+  // The end of the job: 1 success, 0 failure. Called exactly once, last, right
+  // after progress(1, 1).
+  virtual void finished(int result) = 0;
+};

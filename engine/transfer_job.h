@@ -1,0 +1,76 @@
+// One transfer job: dump a cartridge into a ROM image, flash a ROM image onto a
+// writeable cartridge, read the save memory into a file or write a save file
+// back. The job owns the image buffer, writes the iNES header and runs the
+// job's mapper script; it reports only through its JobSink.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/job_sink.h"
+
+enum Operation : int {
+  DumpRom = 0,
+  FlashRom = 1,
+  ReadSram = 2,
+  WriteSram = 3,
+};
+
+// Mirroring codes of the settings and the iNES header.
+enum MirroringCode : int {
+  MirrorVertical = 0,
+  MirrorHorizontal = 1,
+  MirrorAuto = 3,
+  MirrorFourScreen = 4,
+};
+
+inline constexpr int kInesHeaderSize = 16;
+inline constexpr int kPrgUnit = 16384;
+inline constexpr int kChrUnit = 8192;
+
+struct TransferJob {
+  // Raised by the Cancel button from the GUI thread; only the erase polls read it.
+  std::atomic<int> cancelFlag{0};
+  std::string filePath;    // local 8-bit encoding
+  std::string scriptPath;  // local 8-bit encoding
+  int operation = DumpRom;
+  int mmcType = 0;
+  int prgSize = 0;
+  int chrSize = 0;
+  int ramSize = 0;
+  int mirType = 0;
+  uint8_t checkType = 0;
+  int totalSize = 0;
+  int prgPos = 0;
+  int chrPos = 0;
+  uint32_t prgCRC = 0;
+  std::vector<uint8_t> buffer;
+
+  // Set when the tool is quitting mid-job: every native call fails from then
+  // on, the polls stop, and the job ends as a failure without a result file.
+  // Unlike cancelFlag it is not cleared when a job starts, so a request that
+  // arrives just before run() still counts.
+  std::atomic<bool> abortFlag{false};
+
+  JobSink* sink = nullptr;
+
+  // Runs exactly one job and reports its end through the sink.
+  void run();
+
+  void canceled() { cancelFlag.store(1); }
+  void requestAbort() { abortFlag.store(true); }
+  bool aborted() const { return abortFlag.load(); }
+};
+
+// Fills the 16-byte iNES header of a dump from the job's mapper, sizes,
+// mirroring and save memory.
+void write_ines_header(uint8_t header[16], int mmcType, int prgSize, int chrSize, int mirType,
+                       int ramSize);
+
+// Writes `length` bytes to `path` without ever destroying an existing file of
+// that name on a failed or partial write: the bytes go to a temporary file in
+// the same folder, which replaces `path` only once all of them are on disk.
+// Returns the bytes written (`length` on success).
+long write_result_file(const char* path, const uint8_t* data, long length);
