@@ -1,0 +1,167 @@
+// Every native checks its arguments before it touches the device, and never
+// moves a byte outside the job's image buffer.
+#include "engine/natives.h"
+
+#include <cstring>
+
+#include "device/channel.h"
+#include "device/commands.h"
+#include "engine/script_host.h"
+#include "engine/transfer_job.h"
+
+namespace {
+
+constexpr int kMaxPairs = 8;
+
+// Script-facing argument N (d is 1) lives at stack position N + 1.
+bool has_args(HSQUIRRELVM vm, int count) { return sq_gettop(vm) >= count + 1; }
+bool is_int(HSQUIRRELVM vm, int arg) { return sq_gettype(vm, arg + 1) == OT_INTEGER; }
+SQInteger int_arg(HSQUIRRELVM vm, int arg) {
+  SQInteger v = 0;
+  sq_getinteger(vm, arg + 1, &v);
+  return v;
+}
+
+TransferJob* vm_job(HSQUIRRELVM vm) { return static_cast<TransferJob*>(sq_getforeignptr(vm)); }
+
+// A quitting tool stops the script at its next native call.
+bool refuse_if_aborted(HSQUIRRELVM vm) {
+  TransferJob* job = vm_job(vm);
+  if (job && job->aborted()) {
+    sq_throwerror(vm, "job aborted: the tool is closing");
+    return true;
+  }
+  return false;
+}
+
+enum class Region { Prg, Chr };
+
+int& position(TransferJob& job, Region r) { return r == Region::Prg ? job.prgPos : job.chrPos; }
+
+bool fits(const TransferJob& job, int pos, long long length) {
+  return length >= 0 && pos >= 0 && pos + length <= job.totalSize;
+}
+
+// Common front of the read and chunk/byte write natives: (d, address, length).
+TransferJob* transfer_args(HSQUIRRELVM vm) {
+  if (refuse_if_aborted(vm)) return nullptr;
+  if (!has_args(vm, 3)) {
+    sq_throwerror(vm, "argument number error");
+    return nullptr;
+  }
+  if (!is_int(vm, 2) || !is_int(vm, 3)) {
+    sq_throwerror(vm, "argument type error");
+    return nullptr;
+  }
+  return job_from_handle(vm);
+}
+
+SQInteger read_into(HSQUIRRELVM vm, ReadEntry read, int32_t address_mask, Region region) {
+  TransferJob* job = transfer_args(vm);
+  if (!job) return -1;
+  const int32_t address = static_cast<int32_t>(int_arg(vm, 2)) & address_mask;
+  const int32_t length = static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF;
+  int& pos = position(*job, region);
+  if (!fits(*job, pos, length)) return sq_throwerror(vm, "read would pass the end of the image buffer");
+  if (!read) return sq_throwerror(vm, "device is not initialised");
+  if (length > 0) {
+    const int got = read(address, job->buffer.data() + pos, length);
+    if (got < 0) return sq_throwerror(vm, "cartridge read failed");
+    pos += got < length ? got : length;
+  }
+  if (job->sink) job->sink->progress(pos, job->totalSize);
+  return 0;
+}
+
+SQInteger write_from(HSQUIRRELVM vm, ChunkWriteEntry write, int32_t address, int32_t length, Region region,
+                     TransferJob& job) {
+  int& pos = position(job, region);
+  if (!fits(job, pos, length)) return sq_throwerror(vm, "write would pass the end of the image buffer");
+  if (!write) return sq_throwerror(vm, "device is not initialised");
+  write(address, job.buffer.data() + pos, length);  // the device result is not looked at
+  pos += length;
+  if (job.sink) job.sink->progress(pos, job.totalSize);
+  return 0;
+}
+
+SQInteger list_write(HSQUIRRELVM vm, ListWriteEntry write) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 3)) return sq_throwerror(vm, "argument number error");
+  int32_t addresses[kMaxPairs] = {};
+  int32_t values[kMaxPairs] = {};
+  int count = 0;
+  for (int arg = 2; count < kMaxPairs && has_args(vm, arg + 1); arg += 2, ++count) {
+    if (!is_int(vm, arg) || !is_int(vm, arg + 1)) return sq_throwerror(vm, "argument type error");
+    addresses[count] = static_cast<int32_t>(int_arg(vm, arg));
+    values[count] = static_cast<int32_t>(int_arg(vm, arg + 1));
+  }
+  if (!write) return sq_throwerror(vm, "device is not initialised");
+  return write(addresses, values, count) == 0 ? -1 : 0;
+}
+
+SQInteger native_cpu_read(HSQUIRRELVM vm) { return read_into(vm, DeviceOps.read_cpu, 0xFFFF, Region::Prg); }
+SQInteger native_ppu_read(HSQUIRRELVM vm) { return read_into(vm, DeviceOps.read_ppu, 0x3FFF, Region::Chr); }
+
+SQInteger native_prg_flash(HSQUIRRELVM vm) {
+  TransferJob* job = transfer_args(vm);
+  if (!job) return -1;
+  return write_from(vm, DeviceOps.flash_prg, static_cast<int32_t>(int_arg(vm, 2)) & 0xFFFF,
+                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Prg, *job);
+}
+
+SQInteger native_chr_flash(HSQUIRRELVM vm) {
+  TransferJob* job = transfer_args(vm);
+  if (!job) return -1;
+  // The CHR address keeps 16 bits here: flash boards may decode above 0x3FFF.
+  return write_from(vm, DeviceOps.flash_chr, static_cast<int32_t>(int_arg(vm, 2)) & 0xFFFF,
+                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Chr, *job);
+}
+
+SQInteger native_ram_write(HSQUIRRELVM vm) {
+  TransferJob* job = transfer_args(vm);
+  if (!job) return -1;
+  return write_from(vm, DeviceOps.write_cpu_bytes, static_cast<int32_t>(int_arg(vm, 2)),
+                    static_cast<int32_t>(int_arg(vm, 3)), Region::Prg, *job);
+}
+
+SQInteger native_cpu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_cpu); }
+SQInteger native_ppu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_ppu); }
+SQInteger native_cpu_write_flash(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_cpu_flash); }
+
+SQInteger native_flash_configure(HSQUIRRELVM vm) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 5)) return sq_throwerror(vm, "argument number error");
+  int32_t values[4];
+  for (int i = 0; i < 4; ++i) {
+    if (!is_int(vm, 2 + i)) return sq_throwerror(vm, "argument type error");
+    values[i] = static_cast<int32_t>(int_arg(vm, 2 + i));
+  }
+  return send_flash_config(values) == 0 ? -1 : 0;
+}
+
+}  // namespace
+
+void register_natives(HSQUIRRELVM vm, int operation) {
+  register_native(vm, "cpu_write", native_cpu_write);
+  switch (operation) {
+    case DumpRom:
+      register_native(vm, "cpu_read", native_cpu_read);
+      register_native(vm, "ppu_read", native_ppu_read);
+      break;
+    case FlashRom:
+      register_native(vm, "ppu_write", native_ppu_write);
+      register_native(vm, "flash_configure", native_flash_configure);
+      register_native(vm, "cpu_write_flash", native_cpu_write_flash);
+      register_native(vm, "prg_flash", native_prg_flash);
+      register_native(vm, "chr_flash", native_chr_flash);
+      break;
+    case ReadSram:
+      register_native(vm, "ram_read_write", native_cpu_read);
+      break;
+    case WriteSram:
+      register_native(vm, "ram_read_write", native_ram_write);
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,175 @@
+#include "engine/script_host.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <thread>
+
+#include "device/channel.h"
+#include "engine/natives.h"
+#include "engine/transfer_job.h"
+#include "sqstdaux.h"
+#include "sqstdio.h"
+
+namespace {
+
+constexpr SQInteger kInitialStack = 1024;
+constexpr int kErasePollMs = 1000;
+constexpr int32_t kPrgStatusAddress = 0xE000;
+constexpr int32_t kChrStatusAddress = 0x0000;
+constexpr uint8_t kErasedByte = 0xFF;
+
+void host_log(TransferJob& job, const char* text) {
+  if (job.sink) job.sink->log(kHostContext, text, "");
+}
+
+// Waits for a flash erase to finish. False when the user cancelled (or the tool
+// is quitting) while waiting.
+bool erase_poll(TransferJob& job, ReadEntry read, int32_t address) {
+  for (;;) {
+    busy_wait(kErasePollMs);
+    uint8_t status = 0;
+    // A failed status read tells nothing about the erase: keep waiting.
+    if (read && read(address, &status, 1) == 1 && status == kErasedByte) return true;
+    if (job.cancelFlag.load() == 1 || job.aborted()) return false;
+  }
+}
+
+struct Entry {
+  const char* before;
+  const char* name;
+  const char* after;
+  bool bears_result;
+  bool needs_chr;
+  enum Poll { None, PrgErase, ChrErase } poll;
+  bool size_twice;  // (d, size, size) rather than (d, size, prgCRC)
+};
+
+const Entry kDumpEntries[] = {
+    {"Start dump PRG...", "cpu_dump", "Dump PRG finish.", true, false, Entry::None, false},
+    {"Start dump CHR...", "ppu_dump", "Dump CHR finish.", true, true, Entry::None, false},
+};
+const Entry kFlashEntries[] = {
+    {"Start erase PRG...", "cpu_erase", "Erase PRG finish.", false, false, Entry::PrgErase, true},
+    {"Start erase CHR...", "ppu_erase", "Erase CHR finish.", false, true, Entry::ChrErase, true},
+    {"Start flash PRG...", "cpu_flash", "Flash PRG finish.", true, false, Entry::None, true},
+    {"Start flash CHR...", "ppu_flash", "Flash CHR finish.", true, true, Entry::None, true},
+};
+const Entry kReadSramEntries[] = {
+    {"Start read SRAM...", "ram_dump", "SRAM read finish.", true, false, Entry::None, true},
+};
+const Entry kWriteSramEntries[] = {
+    {"Start write SRAM...", "ram_dump", "SRAM write finish.", true, false, Entry::None, true},
+};
+
+template <size_t N>
+bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
+  bool ok = false;
+  for (const Entry& e : entries) {
+    if (e.needs_chr && job.chrSize == 0) continue;
+    if (job.aborted()) return false;
+    // ReadSram/WriteSram pass ramSize; the ROM jobs pass their PRG or CHR size.
+    SQInteger size = (job.operation == ReadSram || job.operation == WriteSram) ? job.ramSize
+                     : e.needs_chr                                          ? job.chrSize
+                                                                            : job.prgSize;
+    SQInteger second = e.size_twice ? size : static_cast<SQInteger>(job.prgCRC);
+    host_log(job, e.before);
+    SQInteger r = call_entry(vm, e.name, job, {size, second});
+    if (e.poll == Entry::PrgErase && !erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)) return false;
+    if (e.poll == Entry::ChrErase && !erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)) return false;
+    host_log(job, e.after);
+    if (e.bears_result) ok = SQ_SUCCEEDED(r);
+  }
+  return ok && !job.aborted();
+}
+
+}  // namespace
+
+void busy_wait(int milliseconds) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::milliseconds(milliseconds);
+  // sleep_until may wake early on some systems; the loop keeps the promise.
+  while (clock::now() < deadline) std::this_thread::sleep_until(deadline);
+}
+
+void script_print(HSQUIRRELVM vm, const SQChar* format, ...) {
+  char text[1024] = {};
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  auto* job = static_cast<TransferJob*>(sq_getforeignptr(vm));
+  if (job && job->sink) job->sink->log("", text, "");
+}
+
+HSQUIRRELVM create_vm(TransferJob& job) {
+  HSQUIRRELVM vm = sq_open(kInitialStack);
+  if (!vm) return nullptr;
+  sq_setforeignptr(vm, &job);
+  sq_setprintfunc(vm, script_print, script_print);
+  sq_pushroottable(vm);  // stays pushed until the VM is closed
+  sqstd_seterrorhandlers(vm);
+  sqstd_register_iolib(vm);
+  return vm;
+}
+
+void register_native(HSQUIRRELVM vm, const char* name, SQFUNCTION native) {
+  sq_pushroottable(vm);
+  sq_pushstring(vm, name, -1);
+  sq_newclosure(vm, native, 0);
+  sq_newslot(vm, -3, SQFalse);
+  sq_pop(vm, 1);
+}
+
+SQInteger call_entry(HSQUIRRELVM vm, const char* name, TransferJob& job, std::initializer_list<SQInteger> args) {
+  const SQInteger top = sq_gettop(vm);
+  sq_pushroottable(vm);
+  sq_pushstring(vm, name, -1);
+  if (SQ_FAILED(sq_get(vm, -2))) {
+    sq_settop(vm, top);
+    return -1;
+  }
+  sq_pushroottable(vm);
+  sq_pushuserpointer(vm, &job);
+  for (SQInteger a : args) sq_pushinteger(vm, a);
+  SQRESULT r = sq_call(vm, static_cast<SQInteger>(args.size()) + 2, SQFalse, SQTrue);
+  sq_settop(vm, top);
+  return SQ_FAILED(r) ? r : 0;
+}
+
+TransferJob* job_from_handle(HSQUIRRELVM vm) {
+  SQUserPointer p = nullptr;
+  // Only the handle this VM was given names a job; any other pointer would let
+  // a script aim the natives at arbitrary memory.
+  if (sq_gettype(vm, 2) != OT_USERPOINTER || SQ_FAILED(sq_getuserpointer(vm, 2, &p)) ||
+      p != sq_getforeignptr(vm) || p == nullptr) {
+    sq_throwerror(vm, "1st argument must be d (userpointer)");
+    return nullptr;
+  }
+  return static_cast<TransferJob*>(p);
+}
+
+bool run_mapper_script(TransferJob& job) {
+  HSQUIRRELVM vm = create_vm(job);
+  if (!vm) {
+    host_log(job, "dump core script error\n");
+    return false;
+  }
+  register_natives(vm, job.operation);
+
+  bool ok = false;
+  if (SQ_FAILED(sqstd_dofile(vm, job.scriptPath.c_str(), SQFalse, SQTrue))) {
+    host_log(job, "dump core script error\n");
+  } else {
+    switch (job.operation) {
+      case DumpRom: ok = run_entries(vm, job, kDumpEntries); break;
+      case FlashRom: ok = run_entries(vm, job, kFlashEntries); break;
+      case ReadSram: ok = run_entries(vm, job, kReadSramEntries); break;
+      case WriteSram: ok = run_entries(vm, job, kWriteSramEntries); break;
+      default: break;
+    }
+  }
+  sq_pop(vm, 1);
+  sq_close(vm);
+  return ok;
+}
