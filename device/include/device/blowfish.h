@@ -18,6 +18,11 @@ class Blowfish {
   void encipher_le_blocks(uint8_t* data, size_t length) const;
   void decipher_le_blocks(uint8_t* data, size_t length) const;
 
+  // The initial tables every key schedule starts from: P (18 words) and the
+  // four S-boxes (256 words each), pi's fractional hex digits in order.
+  static const uint32_t* initial_p();
+  static const uint32_t* initial_s(int box);
+
  private:
   uint32_t f(uint32_t x) const;
   uint32_t p_[18];

@@ -1,0 +1,140 @@
+// The Linux platform layer: volumes are mounted filesystems, uncached reads use
+// O_DIRECT, writes are a plain create-or-truncate and write.
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "device/linux_volumes.h"
+#include "device/platform.h"
+
+namespace {
+
+// O_DIRECT wants offset, length and buffer aligned to the device's logical
+// block size; 4096 covers the 512 and 4096 byte sectors of real media.
+constexpr size_t kDirectAlignment = 4096;
+
+struct FileCloser {
+  int fd;
+  ~FileCloser() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Reads until `length` bytes arrived, the file ended, or a read failed. With
+// O_DIRECT a short read that breaks the alignment also ends it (the file ended).
+long read_fully(int fd, uint8_t* destination, size_t length, uint64_t offset, size_t alignment) {
+  size_t total = 0;
+  while (total < length) {
+    ssize_t got = ::pread(fd, destination + total, length - total, static_cast<off_t>(offset + total));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return total ? static_cast<long>(total) : -1;
+    }
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
+    if (total % alignment != 0) break;
+  }
+  return static_cast<long>(total);
+}
+
+long read_direct(int fd, void* destination, size_t length, uint64_t offset) {
+  const uint64_t first = offset & ~static_cast<uint64_t>(kDirectAlignment - 1);
+  const uint64_t end = offset + length;
+  const uint64_t last = (end + kDirectAlignment - 1) & ~static_cast<uint64_t>(kDirectAlignment - 1);
+  const size_t span = static_cast<size_t>(last - first);
+
+  // An aligned request lands straight in the caller's buffer.
+  if (first == offset && span == length && reinterpret_cast<uintptr_t>(destination) % kDirectAlignment == 0) {
+    return read_fully(fd, static_cast<uint8_t*>(destination), length, offset, kDirectAlignment);
+  }
+  void* bounce = nullptr;
+  if (::posix_memalign(&bounce, kDirectAlignment, span ? span : kDirectAlignment) != 0) return -1;
+  long got = read_fully(fd, static_cast<uint8_t*>(bounce), span, first, kDirectAlignment);
+  long delivered = -1;
+  if (got >= 0) {
+    const size_t lead = static_cast<size_t>(offset - first);
+    size_t available = static_cast<size_t>(got) > lead ? static_cast<size_t>(got) - lead : 0;
+    if (available > length) available = length;
+    if (available) std::memcpy(destination, static_cast<uint8_t*>(bounce) + lead, available);
+    delivered = static_cast<long>(available);
+  }
+  std::free(bounce);
+  return delivered;
+}
+
+class LinuxVolumePlatform : public VolumePlatform {
+ public:
+  std::vector<VolumeInfo> volumes() override {
+    std::ifstream in("/proc/self/mountinfo");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return volumes_from_mountinfo(text.str(), system_sysfs());
+  }
+
+  std::string file_path(const std::string& root, const char* name) override {
+    if (!root.empty() && root.back() == '/') return root + name;
+    return root + "/" + name;
+  }
+
+  long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
+    return read_file_bypassing_cache(path, dst, length, offset);
+  }
+
+  long write_file(const std::string& path, const void* src, size_t length) override {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return 0;
+    FileCloser closer{fd};
+    const uint8_t* bytes = static_cast<const uint8_t*>(src);
+    size_t total = 0;
+    // One write() normally takes the whole request; the loop only covers a
+    // signal or a partial write, so the dumper still sees one complete file.
+    while (total < length) {
+      ssize_t put = ::write(fd, bytes + total, length - total);
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return -1;
+      total += static_cast<size_t>(put);
+    }
+    closer.fd = -1;
+    if (::close(fd) != 0) return -1;
+    return static_cast<long>(total);
+  }
+};
+
+}  // namespace
+
+long read_file_bypassing_cache(const std::string& path, void* destination, size_t length, uint64_t offset,
+                               UncachedReadPath* path_taken) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
+  if (fd >= 0) {
+    FileCloser closer{fd};
+    long got = read_direct(fd, destination, length, offset);
+    if (got >= 0 || errno != EINVAL) {
+      if (path_taken) *path_taken = UncachedReadPath::direct;
+      return got;
+    }
+    // Some filesystems accept O_DIRECT at open and refuse it at read time.
+  } else if (errno != EINVAL) {
+    return -1;
+  }
+
+  // tmpfs and many FUSE mounts refuse O_DIRECT. Reads still reach what backs
+  // the file: tmpfs has no device behind its pages, and for FUSE the cached
+  // pages are dropped here (and on open unless the filesystem asks to keep
+  // them), so the read goes to the filesystem's daemon again.
+  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  FileCloser closer{fd};
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  if (path_taken) *path_taken = UncachedReadPath::advised;
+  return read_fully(fd, static_cast<uint8_t*>(destination), length, offset, 1);
+}
+
+VolumePlatform& system_volume_platform() {
+  static LinuxVolumePlatform platform;
+  return platform;
+}
