@@ -1,0 +1,91 @@
+#include "engine/identify.h"
+
+#include <array>
+
+#include "common/crc32.h"
+#include "device/channel.h"
+
+namespace {
+
+std::u16string ascii(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+std::u16string hex(uint32_t value) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  do {
+    out.insert(out.begin(), digits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  return ascii(out);
+}
+
+void add(IdentifyReport& report, const char* text, std::u16string suffix = {}) {
+  report.lines.push_back(IdentifyLine{{}, text, std::move(suffix)});
+}
+
+IdentifyReport endWith(const char* text) {
+  IdentifyReport report;
+  add(report, text);
+  return report;
+}
+
+}  // namespace
+
+int32_t save_ram_size(const char16_t* save) {
+  if (save == nullptr || save[0] == u'-') return 0;
+  return 8192;
+}
+
+IdentifyReport report_for_key(uint32_t key) {
+  IdentifyReport report;
+  report.closeWithSeparator = true;
+
+  CartridgeInfo info{};
+  if (find_cartridge(key, &info) == 0) {
+    if (key == kBlankKey) {
+      add(report, "Find black Cartridge.");
+      add(report, "Also maybe it's broken or not insert a cartrigde.");
+    } else {
+      add(report, "Cartridge information is not in built-in database.");
+      add(report, "Try manual-setting and dump.");
+      add(report, "Debug information: ", hex(key));
+    }
+    return report;
+  }
+
+  report.found = true;
+  report.lines.push_back(IdentifyLine{u"\r\n", "--Cartridge information--", {}});
+  if (info.title) add(report, "Title: ", info.title);
+  if (info.description) add(report, "Description: ", info.description);
+  if (info.publisher) add(report, "Publisher: ", info.publisher);
+  if (info.date) add(report, "Year: ", info.date);
+  add(report, "PRG Size: ", ascii(std::to_string(info.prgSize / 1024)) + u"KB");
+  add(report, "CHR Size: ", ascii(std::to_string(info.chrSize / 1024)) + u"KB");
+
+  IdentifiedSettings& settings = report.settings;
+  settings.mapper = info.mapper;
+  settings.prgSize = static_cast<int32_t>(info.prgSize);
+  settings.chrSize = static_cast<int32_t>(info.chrSize);
+  settings.mirType = info.mirType;
+  settings.prgCRC = info.prgCRC;
+  settings.ramSize = save_ram_size(info.save);
+  return report;
+}
+
+IdentifyReport identify_cartridge(uint8_t adapterFlag) {
+  if (!find_dumper()) return endWith("Can not open RI Duduri.");
+  if (init_device(adapterFlag) == 0) return endWith("Initialize device error.");
+  if (DeviceOps.read_cpu == nullptr) return endWith("Read cartridge error.");
+
+  // Both reads land in the same buffer; only their keys are compared.
+  std::array<uint8_t, kKeyLength> buffer{};
+  if (DeviceOps.read_cpu(kKeyAddress, buffer.data(), kKeyLength) != kKeyLength)
+    return endWith("Read cartridge error.");
+  const uint32_t first = crc32(buffer.data(), buffer.size());
+  if (DeviceOps.read_cpu(kKeyAddress, buffer.data(), kKeyLength) != kKeyLength)
+    return endWith("Read cartridge error.");
+  const uint32_t second = crc32(buffer.data(), buffer.size());
+  if (second != first) return endWith("The cassette is unstable, try to re-plug.");
+
+  return report_for_key(first);
+}

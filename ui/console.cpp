@@ -1,0 +1,23 @@
+#include "ui/console.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QTextCursor>
+
+Console::Console(QWidget* parent) : QTextEdit(parent) {
+  setReadOnly(true);
+  setMinimumWidth(400);
+  QPalette colours = palette();
+  colours.setColor(QPalette::All, QPalette::Base, QColor(112, 146, 190));
+  setPalette(colours);
+  setFont(QFont(QStringLiteral("Courier"), 9));
+}
+
+void Console::appendMessage(const QString& text) {
+  append(text);
+  QTextCursor end = textCursor();
+  end.movePosition(QTextCursor::End);
+  setTextCursor(end);
+}
+
+void Console::appendSeparator() { appendMessage(QString::fromLatin1(kLogSeparator)); }

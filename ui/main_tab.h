@@ -1,0 +1,87 @@
+// The operations tab ("FC"): the settings panel, the command buttons, the log,
+// the progress bar and Cancel. Info runs here on the GUI thread; the transfer
+// commands hand their jobs to the one worker thread.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class Console;
+class FamicomThread;
+class QHBoxLayout;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class Settings;
+class UserDialogs;
+
+class MainTab : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainTab(QWidget* parent = nullptr);
+  ~MainTab() override;
+
+  // Checks the mapper script of the current mapper and fills the worker's job.
+  bool prepareJob(const QString& fileName);
+
+  // Where mapper/ is looked for; the executable's folder unless a test moves it.
+  QString applicationFolder() const { return appFolder; }
+  void setApplicationFolder(const QString& folder) { appFolder = folder; }
+  QString scriptPathFor(int mapper) const;
+
+  // Replaces the file dialogs and questions (the tab does not own them).
+  void setUserDialogs(UserDialogs* dialogs);
+
+  // True while a job runs on the worker.
+  bool jobRunning() const;
+  // Asked before the window closes. With no job running it agrees at once;
+  // otherwise it asks the user, and on agreement stops the job and waits for it.
+  bool mayQuit();
+
+  Settings* settingsPanel() const { return settings; }
+  Console* logView() const { return log; }
+  QProgressBar* progressBar() const { return progress; }
+  QPushButton* cancelButton() const { return cancel; }
+  QPushButton* infoButton() const { return infoBtn; }
+  QPushButton* dumpButton() const { return dump; }
+  QPushButton* readRamButton() const { return readRam; }
+  QPushButton* flashButton() const { return flash; }
+  QPushButton* writeRamButton() const { return writeRam; }
+  FamicomThread* transferWorker() const { return worker; }
+
+ public slots:
+  void push_info();
+  void push_read_rom();
+  void push_read_ram();
+  void push_write_flash();
+  void push_write_ram();
+  void info(QString text);
+  void setProgress(int ile, int max);
+  void setEnabledButtons(bool stan);
+  void print_error(int err);
+
+ private:
+  void startJob(int operation, const char* message, const QString& fileName);
+
+  Settings* settings = nullptr;
+  Console* log = nullptr;
+  QProgressBar* progress = nullptr;
+  QPushButton* cancel = nullptr;
+  QPushButton* infoBtn = nullptr;
+  QPushButton* dump = nullptr;
+  QPushButton* readRam = nullptr;
+  QPushButton* flash = nullptr;
+  QPushButton* writeRam = nullptr;
+  QVBoxLayout* outerLayout = nullptr;
+  QHBoxLayout* topRow = nullptr;
+  QVBoxLayout* buttonColumn = nullptr;
+  QVBoxLayout* logLayout = nullptr;
+  QHBoxLayout* progressRow = nullptr;
+  FamicomThread* worker = nullptr;
+
+  std::unique_ptr<UserDialogs> standardDialogs;
+  UserDialogs* dialogs = nullptr;
+  QString appFolder;
+};
