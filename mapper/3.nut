@@ -1,0 +1,37 @@
+// Mapper 3 (CNROM): 16 or 32 KB of PRG fixed at 0x8000; any write to
+// 0x8000-0xFFFF selects the 8 KB CHR bank at PPU 0x0000.
+
+const CHR_BANK = 0x2000;
+
+function cpu_dump(d, prg_size, prg_crc) {
+  cpu_read(d, 0x8000, prg_size < 0x8000 ? prg_size : 0x8000);
+}
+
+function ppu_dump(d, chr_size, prg_crc) {
+  for (local bank = 0; bank * CHR_BANK < chr_size; bank++) {
+    cpu_write(d, 0x8000, bank);
+    ppu_read(d, 0x0000, CHR_BANK);
+  }
+}
+
+function cpu_erase(d, prg_size, unused) {
+  cpu_write_flash(d, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused) {
+  flash_configure(d, 0x8555, 0x82AA, 0x0555, 0x02AA);
+  prg_flash(d, 0x8000, prg_size < 0x8000 ? prg_size : 0x8000);
+}
+
+function ppu_erase(d, chr_size, unused) {
+  cpu_write(d, 0x8000, 0);
+  ppu_write(d, 0x0555, 0xAA, 0x02AA, 0x55, 0x0555, 0x80, 0x0555, 0xAA, 0x02AA, 0x55, 0x0555, 0x10);
+}
+
+function ppu_flash(d, chr_size, unused) {
+  flash_configure(d, 0x8555, 0x82AA, 0x0555, 0x02AA);
+  for (local bank = 0; bank * CHR_BANK < chr_size; bank++) {
+    cpu_write(d, 0x8000, bank);
+    chr_flash(d, 0x0000, CHR_BANK);
+  }
+}
