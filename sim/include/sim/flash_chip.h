@@ -1,0 +1,58 @@
+// An AMD-style parallel flash chip (29F0x0 class) as the cartridge's PRG or CHR
+// memory. Command cycles are decoded on address lines A0-A10 only, so both the
+// 0x555/0x2AA and the 0x5555/0x2AAA unlock conventions reach it.
+//   program:      AA@555 55@2AA A0@555 data@address   (bits only go from 1 to 0)
+//   chip erase:   AA@555 55@2AA 80@555 AA@555 55@2AA 10@555
+//   sector erase: AA@555 55@2AA 80@555 AA@555 55@2AA 30@sector (64 KB sectors)
+//   reset:        F0 at any address
+// While an erase runs, every read returns a status byte with DQ6 toggling from
+// read to read and DQ7 low (never 0xFF); afterwards the erased bytes read 0xFF.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace sim {
+
+// Milliseconds on a monotonic clock; tests substitute their own.
+using Clock = std::function<uint64_t()>;
+Clock steady_clock_ms();
+
+class FlashChip {
+ public:
+  static constexpr uint32_t kSectorSize = 0x10000;
+
+  // `clock` must outlive the chip. A chip that is not writeable is mask ROM:
+  // command cycles are ignored.
+  FlashChip(std::vector<uint8_t> contents, bool writeable, uint32_t erase_ms, const Clock* clock);
+
+  uint8_t read(uint32_t offset);
+  void write(uint32_t offset, uint8_t value);
+
+  // Leaves any half-entered command sequence; an erase in progress runs on,
+  // since the chip times it by itself.
+  void reset();
+
+  bool erasing();
+  bool writeable() const { return writeable_; }
+  size_t size() const { return data_.size(); }
+  const std::vector<uint8_t>& contents() const { return data_; }
+  std::vector<uint8_t>& contents() { return data_; }
+
+ private:
+  enum class State { Read, Unlock1, Unlock2, Program, EraseSetup, EraseUnlock1, EraseUnlock2 };
+  void start_erase(uint32_t first, uint32_t count);
+
+  std::vector<uint8_t> data_;
+  bool writeable_;
+  uint32_t erase_ms_;
+  const Clock* clock_;
+  State state_ = State::Read;
+  bool erase_running_ = false;
+  uint64_t erase_done_at_ = 0;
+  bool toggle_ = false;
+};
+
+}  // namespace sim

@@ -1,0 +1,33 @@
+// Synthetic iNES images for tests and demos: every 8 KB bank of PRG and CHR is
+// filled with a pattern that differs from bank to bank and from byte to byte,
+// so a wrong bank or a wrong offset never reads back as the right one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "sim/board.h"
+
+namespace sim {
+
+struct TestRomSpec {
+  int mapper = 0;
+  size_t prg_kb = 32;       // multiple of 16
+  size_t chr_kb = 8;        // multiple of 8; 0 for CHR-RAM
+  bool battery = false;
+  Mirroring mirroring = Mirroring::Horizontal;  // Horizontal, Vertical or FourScreen
+  uint8_t pattern = 0;      // varies the contents between images of the same shape
+};
+
+// The byte at `offset` of PRG (chr false) or CHR (chr true) of an image made from `spec`.
+uint8_t test_rom_byte(const TestRomSpec& spec, bool chr, size_t offset);
+
+// 16-byte header, then PRG and CHR.
+std::vector<uint8_t> make_test_rom(const TestRomSpec& spec);
+
+// Changes 4 bytes of the last 8 KB of PRG (bytes 0x1000-0x1003 of that bank) so
+// that the bank's CRC-32 becomes `crc`. False when the image has no complete PRG.
+bool forge_last_prg_bank_crc(std::vector<uint8_t>& nes, uint32_t crc);
+
+}  // namespace sim

@@ -1,0 +1,75 @@
+#include "sim/test_rom.h"
+
+#include <common/crc32.h>
+
+namespace sim {
+
+namespace {
+constexpr size_t kHeaderSize = 16;
+constexpr size_t kBankSize = 0x2000;
+constexpr size_t kForgeOffset = 0x1000;  // inside the last 8 KB bank
+
+uint32_t reverse_crc_step(uint32_t crc) {
+  // One step of the reflected CRC-32 run backwards: the top bit tells whether
+  // the polynomial was folded in.
+  for (int i = 0; i < 8; ++i) crc = (crc & 0x80000000u) ? ((crc ^ 0xEDB88320u) << 1) | 1 : crc << 1;
+  return crc;
+}
+}  // namespace
+
+uint8_t test_rom_byte(const TestRomSpec& spec, bool chr, size_t offset) {
+  const size_t bank = offset / kBankSize;
+  const size_t in_bank = offset % kBankSize;
+  // The first two bytes of each bank name it outright; the rest mixes the bank
+  // number, the memory and the offset so no two banks are alike anywhere.
+  if (in_bank == 0) return static_cast<uint8_t>(bank);
+  if (in_bank == 1) return chr ? 0xC0 : 0x90;
+  const uint32_t mixed = static_cast<uint32_t>(in_bank * 7 + (in_bank >> 8) * 13 + bank * 0x65 +
+                                               (chr ? 0x3B : 0) + spec.pattern * 0x1D);
+  return static_cast<uint8_t>(mixed ^ (mixed >> 8));
+}
+
+std::vector<uint8_t> make_test_rom(const TestRomSpec& spec) {
+  const size_t prg = spec.prg_kb * 1024;
+  const size_t chr = spec.chr_kb * 1024;
+  std::vector<uint8_t> nes(kHeaderSize + prg + chr, 0);
+  nes[0] = 'N';
+  nes[1] = 'E';
+  nes[2] = 'S';
+  nes[3] = 0x1A;
+  nes[4] = static_cast<uint8_t>(spec.prg_kb / 16);
+  nes[5] = static_cast<uint8_t>(spec.chr_kb / 8);
+  uint8_t flags6 = static_cast<uint8_t>((spec.mapper & 0x0F) << 4);
+  if (spec.mirroring == Mirroring::Vertical) flags6 |= 0x01;
+  if (spec.battery) flags6 |= 0x02;
+  if (spec.mirroring == Mirroring::FourScreen) flags6 |= 0x08;
+  nes[6] = flags6;
+  nes[7] = static_cast<uint8_t>(spec.mapper & 0xF0);
+  for (size_t i = 0; i < prg; ++i) nes[kHeaderSize + i] = test_rom_byte(spec, false, i);
+  for (size_t i = 0; i < chr; ++i) nes[kHeaderSize + prg + i] = test_rom_byte(spec, true, i);
+  return nes;
+}
+
+bool forge_last_prg_bank_crc(std::vector<uint8_t>& nes, uint32_t crc) {
+  NesHeader header;
+  if (!parse_nes_header(nes.data(), nes.size(), header, nullptr) || header.prg_size < kBankSize) return false;
+  const size_t prg_start = kHeaderSize + (header.trainer ? 512 : 0);
+  uint8_t* bank = nes.data() + prg_start + header.prg_size - kBankSize;
+  // Register state before the 4 bytes, running forward from the start.
+  const uint32_t before = ~crc32(bank, kForgeOffset);
+  // Register state needed after them: run the tail backwards from the target.
+  uint32_t after = ~crc;
+  for (size_t i = kBankSize; i-- > kForgeOffset + 4;) {
+    after = reverse_crc_step(after);
+    after ^= bank[i];
+  }
+  // The state after 4 bytes b is T^4(before ^ b) (little-endian b); invert the
+  // four table steps on the target state and recover b.
+  uint32_t state = after;
+  for (int i = 0; i < 4; ++i) state = reverse_crc_step(state);
+  const uint32_t word = state ^ before;
+  for (int i = 0; i < 4; ++i) bank[kForgeOffset + i] = static_cast<uint8_t>(word >> (8 * i));
+  return true;
+}
+
+}  // namespace sim

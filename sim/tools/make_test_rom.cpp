@@ -1,0 +1,88 @@
+// vu3-make-test-rom: writes a synthetic cartridge image (no game data) for
+// trying the tool on the virtual dumper.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <common/crc32.h>
+
+#include "sim/test_rom.h"
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: vu3-make-test-rom --mapper N --prg KB --chr KB [--battery] [--mirroring h|v|4]\n"
+               "                         [--key HEX] -o out.nes\n"
+               "  --key HEX   make the CRC-32 of the last 8 KB of PRG equal HEX\n");
+}
+
+bool parse_number(const char* text, unsigned long& value, int base = 10) {
+  char* end = nullptr;
+  value = std::strtoul(text, &end, base);
+  return end != text && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  sim::TestRomSpec spec;
+  std::string out;
+  bool have_key = false;
+  unsigned long key = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    unsigned long n = 0;
+    if (arg == "--battery") {
+      spec.battery = true;
+      continue;
+    }
+    if (!value) {
+      usage();
+      return 2;
+    }
+    ++i;
+    if (arg == "--mapper" && parse_number(value, n) && n < 256) {
+      spec.mapper = static_cast<int>(n);
+    } else if (arg == "--prg" && parse_number(value, n) && n >= 16 && n % 16 == 0 && n <= 16 * 255) {
+      spec.prg_kb = n;
+    } else if (arg == "--chr" && parse_number(value, n) && n % 8 == 0 && n <= 8 * 255) {
+      spec.chr_kb = n;
+    } else if (arg == "--mirroring" && (!std::strcmp(value, "h") || !std::strcmp(value, "v") || !std::strcmp(value, "4"))) {
+      spec.mirroring = value[0] == 'h' ? sim::Mirroring::Horizontal
+                       : value[0] == 'v' ? sim::Mirroring::Vertical
+                                         : sim::Mirroring::FourScreen;
+    } else if (arg == "--key" && parse_number(value, n, 16) && n <= 0xFFFFFFFFul) {
+      have_key = true;
+      key = n;
+    } else if (arg == "-o") {
+      out = value;
+    } else {
+      std::fprintf(stderr, "vu3-make-test-rom: bad argument: %s %s\n", arg.c_str(), value);
+      usage();
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    usage();
+    return 2;
+  }
+  auto nes = sim::make_test_rom(spec);
+  if (have_key) sim::forge_last_prg_bank_crc(nes, static_cast<uint32_t>(key));
+  FILE* file = std::fopen(out.c_str(), "wb");
+  if (!file) {
+    std::fprintf(stderr, "vu3-make-test-rom: cannot create %s\n", out.c_str());
+    return 1;
+  }
+  const bool written = std::fwrite(nes.data(), 1, nes.size(), file) == nes.size();
+  if (std::fclose(file) != 0 || !written) {
+    std::fprintf(stderr, "vu3-make-test-rom: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  const size_t prg = spec.prg_kb * 1024;
+  std::printf("%s: mapper %d, PRG %zu KB, CHR %zu KB, last 8 KB of PRG CRC-32 %08X\n", out.c_str(), spec.mapper,
+              spec.prg_kb, spec.chr_kb, crc32(nes.data() + 16 + prg - 0x2000, 0x2000));
+  return 0;
+}
