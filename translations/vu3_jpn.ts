@@ -1,0 +1,458 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<context>
+    <name>TabDialog</name>
+    <message>
+        <source>RA Vuzudo 3.0 build - </source>
+        <translation>RA Vuzudo 3.0 ビルド - </translation>
+    </message>
+    <message>
+        <source>FC</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>MainTab</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>ダンプ</translation>
+    </message>
+    <message>
+        <source>Read RAM</source>
+        <translation>RAM 読み出し</translation>
+    </message>
+    <message>
+        <source>FLASH</source>
+        <translation>書き込み</translation>
+    </message>
+    <message>
+        <source>Write RAM</source>
+        <translation>RAM 書き込み</translation>
+    </message>
+    <message>
+        <source>Show cartridge information!</source>
+        <translation>カートリッジの情報を表示します！</translation>
+    </message>
+    <message>
+        <source>Dump ROM from cartridge!</source>
+        <translation>カートリッジから ROM をダンプします！</translation>
+    </message>
+    <message>
+        <source>Read SRAM from cartridge!</source>
+        <translation>カートリッジから SRAM を読み出します！</translation>
+    </message>
+    <message>
+        <source>Flash ROM to a writeable cartridge!</source>
+        <translation>書き換え可能なカートリッジに ROM を書き込みます！</translation>
+    </message>
+    <message>
+        <source>Write SRAM to cartridge!</source>
+        <translation>カートリッジに SRAM を書き込みます！</translation>
+    </message>
+    <message>
+        <source>Harvo Driver Series for FC/NES 3.0 started.</source>
+        <translation>Harvo Driver Series for FC/NES 3.0 を起動しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>A transfer is still running. If you quit now it is stopped part way: no result file is written, and a flash or save write left half done leaves the cartridge with incomplete data that you will have to write again.
+Quit anyway?</source>
+        <translation>転送がまだ実行中です。いま終了すると転送は途中で止まります。結果のファイルは書き込まれず、途中まで書き込んだフラッシュやセーブデータはカートリッジ上で不完全なまま残るため、もう一度書き込む必要があります。
+それでも終了しますか？</translation>
+    </message>
+    <message>
+        <source>Not exists script file :</source>
+        <translation>スクリプトファイルがありません：</translation>
+    </message>
+    <message>
+        <source>Please set ram size.</source>
+        <translation>RAM サイズを設定してください。</translation>
+    </message>
+    <message>
+        <source>Read ROM to...</source>
+        <translation>ROM の保存先...</translation>
+    </message>
+    <message>
+        <source>FC/NES Rom (*.nes)</source>
+        <translation>FC/NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Read SRAM to...</source>
+        <translation>SRAM の保存先...</translation>
+    </message>
+    <message>
+        <source>FC/NES Save (*.sav)</source>
+        <translation>FC/NES セーブデータ (*.sav)</translation>
+    </message>
+    <message>
+        <source>Get ROM File.</source>
+        <translation>ROM ファイルを選択</translation>
+    </message>
+    <message>
+        <source>FC/NES ROM Files (*.nes)</source>
+        <translation>FC/NES ROM ファイル (*.nes)</translation>
+    </message>
+    <message>
+        <source>Get Save File.</source>
+        <translation>セーブファイルを選択</translation>
+    </message>
+    <message>
+        <source>FC/NES Save Files (*.sav)</source>
+        <translation>FC/NES セーブファイル (*.sav)</translation>
+    </message>
+    <message>
+        <source>Reading data from ROM to file:</source>
+        <translation>ROM のデータをファイルに読み出しています：</translation>
+    </message>
+    <message>
+        <source>Reading save to file:</source>
+        <translation>セーブデータをファイルに読み出しています：</translation>
+    </message>
+    <message>
+        <source>Writing rom to cartridge from file:</source>
+        <translation>ファイルの ROM をカートリッジに書き込んでいます：</translation>
+    </message>
+    <message>
+        <source>Writing save to cartridge from file:</source>
+        <translation>ファイルのセーブデータをカートリッジに書き込んでいます：</translation>
+    </message>
+    <message>
+        <source>ROM file length error.</source>
+        <translation>ROM ファイルの長さが正しくありません。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>この ROM ファイル形式には対応していません。</translation>
+    </message>
+    <message>
+        <source>Can not open RI Duduri.</source>
+        <translation>RI Duduri を開けません。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>カートリッジの読み出しに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The cassette is unstable, try to re-plug.</source>
+        <translation>カセットの接触が不安定です。差し直してください。</translation>
+    </message>
+    <message>
+        <source>Find black Cartridge.</source>
+        <translation>空のカートリッジを検出しました。</translation>
+    </message>
+    <message>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
+        <translation>カートリッジが壊れているか、挿さっていない可能性もあります。</translation>
+    </message>
+    <message>
+        <source>Cartridge information is not in built-in database.</source>
+        <translation>内蔵データベースにこのカートリッジの情報がありません。</translation>
+    </message>
+    <message>
+        <source>Try manual-setting and dump.</source>
+        <translation>手動で設定してからダンプしてください。</translation>
+    </message>
+    <message>
+        <source>Debug information: </source>
+        <translation>デバッグ情報：</translation>
+    </message>
+    <message>
+        <source>--Cartridge information--</source>
+        <translation>--カートリッジ情報--</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>タイトル：</translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>説明：</translation>
+    </message>
+    <message>
+        <source>Publisher: </source>
+        <translation>発売元：</translation>
+    </message>
+    <message>
+        <source>Year: </source>
+        <translation>発売日：</translation>
+    </message>
+    <message>
+        <source>PRG Size: </source>
+        <translation>PRG サイズ：</translation>
+    </message>
+    <message>
+        <source>CHR Size: </source>
+        <translation>CHR サイズ：</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>MMC TYPE:</source>
+        <translation>MMC タイプ：</translation>
+    </message>
+    <message>
+        <source>MIR TYPE:</source>
+        <translation>ミラーリング：</translation>
+    </message>
+    <message>
+        <source>PRG SIZE:</source>
+        <translation>PRG サイズ：</translation>
+    </message>
+    <message>
+        <source>CHR SIZE:</source>
+        <translation>CHR サイズ：</translation>
+    </message>
+    <message>
+        <source>RAM SIZE:</source>
+        <translation>RAM サイズ：</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support</source>
+        <translation>旧型 NES アダプターを使う</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateTab</name>
+    <message>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
+        <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>ファームウェア更新</translation>
+    </message>
+    <message>
+        <source>Starting update firmware , pelase wait...</source>
+        <translation>ファームウェアの更新を開始しました。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作に失敗しました。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功しました！</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateThread</name>
+    <message>
+        <source>Update firmware successful.</source>
+        <translation>ファームウェアの更新に成功しました。</translation>
+    </message>
+</context>
+<context>
+    <name>TabAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Harvo Cartridge Driver/Dumper</source>
+        <translation>Harvo カートリッジドライバー/ダンパー</translation>
+    </message>
+    <message>
+        <source>* Script engine: a Squirrel 3.1 compatible script engine written for this tool.
+  The Squirrel language was designed by Alberto Demichelis.
+* GUI library: Qt %1
+  Copyright (C) The Qt Company Ltd. and other contributors, used under the GNU LGPL version 3.</source>
+        <translation>* スクリプトエンジン：このツールのために書かれた Squirrel 3.1 互換のスクリプトエンジン。
+  Squirrel 言語の設計者は Alberto Demichelis です。
+* GUI ライブラリ：Qt %1
+  Copyright (C) The Qt Company Ltd. およびその他の貢献者。GNU LGPL バージョン 3 に基づいて使用しています。</translation>
+    </message>
+    <message>
+        <source>FC Cartridge Dumper</source>
+        <translation>FC カートリッジダンパー</translation>
+    </message>
+    <message>
+        <source>Copyright (C) %1
+%2</source>
+        <translation>Copyright (C) %1
+%2</translation>
+    </message>
+    <message>
+        <source>Web site: </source>
+        <translation>Web サイト：</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>メール：</translation>
+    </message>
+    <message>
+        <source>This program and device, called set, enables to:
+- make game backups from owned cartridges and play them on PC,
+- transfer game saves between cartridge and PC,
+- test written by yourself games directly on console 
+  (rewritable cartridge required).
+</source>
+        <translation>このプログラムと本体をあわせた一式で、次のことができます：
+- 手持ちのカートリッジからゲームのバックアップを作り、PC で遊ぶ
+- カートリッジと PC の間でセーブデータをやり取りする
+- 自作のゲームを実機で直接テストする
+  （書き換え可能なカートリッジが必要です）。
+</translation>
+    </message>
+</context>
+<context>
+    <name>FamicomThread</name>
+    <message>
+        <source>Can not open RI Duduri.</source>
+        <translation>RI Duduri を開けません。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>デバイスの初期化に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Alloc memory failed.</source>
+        <translation>メモリを確保できませんでした。</translation>
+    </message>
+    <message>
+        <source>Load file failed.</source>
+        <translation>ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Unknow operate.</source>
+        <translation>不明な操作です。</translation>
+    </message>
+    <message>
+        <source>PRG CRC: 0x</source>
+        <translation>PRG CRC：0x</translation>
+    </message>
+    <message>
+        <source>CHR CRC: 0x</source>
+        <translation>CHR CRC：0x</translation>
+    </message>
+    <message>
+        <source>Save file error.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Job aborted.</source>
+        <translation>処理を中止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>マッパースクリプトの実行エラー
+</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>SRAM の読み出しを開始...</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAM の読み出しが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>SRAM の書き込みを開始...</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAM の書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>PRG のダンプを開始...</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>PRG のダンプが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>CHR のダンプを開始...</translation>
+    </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>CHR のダンプが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>PRG の消去を開始...</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>PRG の消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>CHR の消去を開始...</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>CHR の消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>PRG の書き込みを開始...</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>PRG の書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>CHR の書き込みを開始...</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>CHR の書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>argument number error</source>
+        <translation>引数の数が正しくありません</translation>
+    </message>
+    <message>
+        <source>argument type error</source>
+        <translation>引数の型が正しくありません</translation>
+    </message>
+    <message>
+        <source>1st argument must be d (userpointer)</source>
+        <translation>第 1 引数は d（userpointer）でなければなりません</translation>
+    </message>
+</context>
+</TS>
