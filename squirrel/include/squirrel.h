@@ -411,6 +411,23 @@ SQUIRREL_API void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budge
 
 #define sq_createslot(v, n) sq_newslot(v, n, SQFalse)
 
+/* ---- base library support (this engine's additions, not in Squirrel 3.1) --
+ * The base library reaches these only through weak references and falls back
+ * to less complete answers while an engine build lacks them.
+ *
+ * sq_getcalleeat: pushes the closure running at call level `level`, counted
+ * as sq_stackinfos counts (0 is the running function, 1 its caller).
+ * sq_getgeneratorstate: the state of the generator at idx: 0 dead,
+ * 1 suspended, 2 running.
+ * sq_getclosureinfos: pushes the table that closure.getinfos() returns for the
+ * closure at idx: for a script closure {native = false, name, src,
+ * parameters = [names, "this" first], defparams = [default values],
+ * varargs = bool}; for a native {native = true, name, paramscheck,
+ * typecheck = [type mask of each parameter]}. */
+SQUIRREL_API SQRESULT sq_getcalleeat(HSQUIRRELVM v, SQInteger level);
+SQUIRREL_API SQRESULT sq_getgeneratorstate(HSQUIRRELVM v, SQInteger idx, SQInteger* state);
+SQUIRREL_API SQRESULT sq_getclosureinfos(HSQUIRRELVM v, SQInteger idx);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,89 @@
+// Default delegate of strings.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base_util.h"
+#include "baselib.h"
+
+using namespace sqbase;
+
+static std::string this_string(HSQUIRRELVM v) {
+  const SQChar* s = "";
+  sq_getstring(v, 1, &s);
+  return std::string(s, (size_t)sq_getsize(v, 1));
+}
+
+static SQInteger string_len(HSQUIRRELVM v) {
+  sq_pushinteger(v, sq_getsize(v, 1));
+  return 1;
+}
+
+// Leading blanks and trailing garbage are allowed, as with the C library's
+// conversions: "12abc" is 12, " 7" is 7; only a string with no number at its
+// start fails.
+static SQInteger string_tointeger(HSQUIRRELVM v) {
+  const SQChar* s = "";
+  sq_getstring(v, 1, &s);
+  int base = sq_gettop(v) >= 2 ? (int)arg_int(v, 2) : 10;
+  char* end = nullptr;
+  long r = (base == 0 || (base >= 2 && base <= 36)) ? strtol(s, &end, base) : 0;
+  if (end == nullptr || end == s) return sq_throwerror(v, "cannot convert the string");
+  sq_pushinteger(v, (SQInteger)r);
+  return 1;
+}
+
+static SQInteger string_tofloat(HSQUIRRELVM v) {
+  const SQChar* s = "";
+  sq_getstring(v, 1, &s);
+  char* end = nullptr;
+  double r = strtod(s, &end);
+  if (end == s) return sq_throwerror(v, "cannot convert the string");
+  sq_pushfloat(v, (SQFloat)r);
+  return 1;
+}
+
+static SQInteger string_slice(HSQUIRRELVM v) {
+  const SQChar* s = "";
+  sq_getstring(v, 1, &s);
+  SQInteger from = 0, to = 0;
+  if (!slice_bounds(v, 2, sq_getsize(v, 1), &from, &to)) return SQ_ERROR;
+  sq_pushstring(v, s + from, to - from);
+  return 1;
+}
+
+// A start index outside the string finds nothing, so "".find("") is null.
+static SQInteger string_find(HSQUIRRELVM v) {
+  std::string s = this_string(v);
+  const SQChar* sub = "";
+  sq_getstring(v, 2, &sub);
+  std::string needle(sub, (size_t)sq_getsize(v, 2));
+  SQInteger start = sq_gettop(v) >= 3 ? arg_int(v, 3) : 0;
+  if (start < 0 || start >= (SQInteger)s.size()) return 0;
+  size_t at = s.find(needle, (size_t)start);
+  if (at == std::string::npos) return 0;
+  sq_pushinteger(v, (SQInteger)at);
+  return 1;
+}
+
+template <int (*Convert)(int)>
+static SQInteger string_convert_case(HSQUIRRELVM v) {
+  std::string s = this_string(v);
+  for (char& c : s) c = (char)Convert((unsigned char)c);
+  sq_pushstring(v, s.data(), (SQInteger)s.size());
+  return 1;
+}
+
+const SQRegFunction sq_string_delegate_funcs[] = {
+    {"len", string_len, 1, "s"},
+    {"tointeger", string_tointeger, -1, "sn"},
+    {"tofloat", string_tofloat, 1, "s"},
+    {"tostring", native_tostring, 1, "."},
+    {"slice", string_slice, -1, "s n n"},
+    {"find", string_find, -2, "s s n"},
+    {"tolower", string_convert_case<tolower>, 1, "s"},
+    {"toupper", string_convert_case<toupper>, 1, "s"},
+    {"weakref", native_weakref, 1, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
