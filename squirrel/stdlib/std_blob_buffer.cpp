@@ -1,0 +1,57 @@
+#include "std_blob_buffer.h"
+
+#include <cstring>
+#include <utility>
+
+namespace sqstd_stream {
+
+SQInteger BlobBuffer::read(void* buffer, SQInteger size) {
+  if (size <= 0) return 0;
+  SQInteger avail = len() - pos_;
+  if (avail <= 0) return 0;
+  SQInteger n = size < avail ? size : avail;
+  std::memcpy(buffer, data_.data() + pos_, static_cast<size_t>(n));
+  pos_ += n;
+  return n;
+}
+
+SQInteger BlobBuffer::write(const void* buffer, SQInteger size) {
+  if (size <= 0) return 0;
+  size_t end = static_cast<size_t>(pos_) + static_cast<size_t>(size);
+  if (end > data_.size()) data_.resize(end, 0);
+  std::memcpy(data_.data() + pos_, buffer, static_cast<size_t>(size));
+  pos_ += size;
+  return size;
+}
+
+SQInteger BlobBuffer::seek(SQInteger offset, SQInteger origin) {
+  long long base;
+  switch (origin) {
+    case SQ_SEEK_SET: base = 0; break;
+    case SQ_SEEK_CUR: base = pos_; break;
+    case SQ_SEEK_END: base = len(); break;
+    default: return -1;
+  }
+  long long target = base + offset;
+  if (target < 0 || target > len()) return -1;
+  pos_ = static_cast<SQInteger>(target);
+  return 0;
+}
+
+void BlobBuffer::resize(SQInteger size) {
+  data_.resize(static_cast<size_t>(size), 0);
+  if (pos_ > size) pos_ = size;
+}
+
+void BlobBuffer::swap2() {
+  for (size_t i = 0; i + 1 < data_.size(); i += 2) std::swap(data_[i], data_[i + 1]);
+}
+
+void BlobBuffer::swap4() {
+  for (size_t i = 0; i + 3 < data_.size(); i += 4) {
+    std::swap(data_[i], data_[i + 3]);
+    std::swap(data_[i + 1], data_[i + 2]);
+  }
+}
+
+}  // namespace sqstd_stream

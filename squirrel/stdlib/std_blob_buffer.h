@@ -1,0 +1,36 @@
+// The growable byte buffer behind a `blob`: a read/write position over a
+// vector that grows when written past its end.
+#pragma once
+
+#include <vector>
+
+#include "std_stream.h"
+
+namespace sqstd_stream {
+
+class BlobBuffer : public Stream {
+ public:
+  explicit BlobBuffer(SQInteger size) : data_(static_cast<size_t>(size), 0) {}
+
+  SQInteger read(void* buffer, SQInteger size) override;
+  SQInteger write(const void* buffer, SQInteger size) override;
+  SQInteger flush() override { return 0; }
+  SQInteger tell() override { return pos_; }
+  SQInteger len() override { return static_cast<SQInteger>(data_.size()); }
+  SQInteger seek(SQInteger offset, SQInteger origin) override;
+  bool is_valid() override { return true; }
+  bool eos() override { return pos_ >= len(); }
+
+  // Changes the size; the position stays inside the buffer.
+  void resize(SQInteger size);
+  void swap2();
+  void swap4();
+  unsigned char* data() { return data_.data(); }
+  std::vector<unsigned char>& bytes() { return data_; }
+
+ private:
+  std::vector<unsigned char> data_;
+  SQInteger pos_ = 0;
+};
+
+}  // namespace sqstd_stream

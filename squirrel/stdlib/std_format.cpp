@@ -1,0 +1,124 @@
+// `format`: printf conventions over script values. Each conversion is handed
+// to the C library one at a time, with the flags, width and precision the
+// script gave, so numbers look exactly as C prints them.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "sqstdstring.h"
+
+namespace {
+
+const char* const kFlags = "-+ #0";
+
+bool append_formatted(std::string& out, const char* spec, ...) __attribute__((format(printf, 2, 3)));
+
+bool append_formatted(std::string& out, const char* spec, ...) {
+  char small[128];
+  va_list ap;
+  va_start(ap, spec);
+  int n = std::vsnprintf(small, sizeof small, spec, ap);
+  va_end(ap);
+  if (n < 0) return false;
+  if (static_cast<size_t>(n) < sizeof small) {
+    out.append(small, static_cast<size_t>(n));
+    return true;
+  }
+  std::string big(static_cast<size_t>(n) + 1, '\0');
+  va_start(ap, spec);
+  std::vsnprintf(&big[0], big.size(), spec, ap);
+  va_end(ap);
+  out.append(big.data(), static_cast<size_t>(n));
+  return true;
+}
+
+}  // namespace
+
+extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* outlen, SQChar** output) {
+  const SQChar* fmt;
+  if (SQ_FAILED(sq_getstring(v, nformatstringidx, &fmt))) return sq_throwerror(v, "string expected");
+  SQInteger fmtlen = sq_getsize(v, nformatstringidx);
+  const SQChar* end = fmt + fmtlen;
+  SQInteger nparam = nformatstringidx + 1;
+  SQInteger top = sq_gettop(v);
+  std::string out;
+  for (const SQChar* p = fmt; p < end;) {
+    if (*p != '%') {
+      out.push_back(*p++);
+      continue;
+    }
+    if (p + 1 < end && p[1] == '%') {
+      out.push_back('%');
+      p += 2;
+      continue;
+    }
+    // Copy "%[flags][width][.precision]" into a spec of our own.
+    std::string spec = "%";
+    ++p;
+    while (p < end && *p && std::strchr(kFlags, *p)) spec.push_back(*p++);
+    while (p < end && *p >= '0' && *p <= '9') spec.push_back(*p++);
+    if (p < end && *p == '.') {
+      spec.push_back(*p++);
+      while (p < end && *p >= '0' && *p <= '9') spec.push_back(*p++);
+    }
+    if (spec.size() > 20) return sq_throwerror(v, "format too long");
+    if (p >= end) return sq_throwerror(v, "invalid format");
+    char conv = *p++;
+    if (nparam > top) return sq_throwerror(v, "not enough paramters for the given format string");
+    SQObjectType t = sq_gettype(v, nparam);
+    switch (conv) {
+      case 's': {
+        const SQChar* s;
+        if (t != OT_STRING || SQ_FAILED(sq_getstring(v, nparam, &s)))
+          return sq_throwerror(v, "string expected for the specified format");
+        SQInteger slen = sq_getsize(v, nparam);
+        if (spec == "%") {
+          out.append(s, static_cast<size_t>(slen));
+        } else {
+          spec += "s";
+          append_formatted(out, spec.c_str(), std::string(s, static_cast<size_t>(slen)).c_str());
+        }
+        break;
+      }
+      case 'd': case 'i': case 'o': case 'u': case 'x': case 'X': case 'c': {
+        SQInteger i;
+        if (t == OT_FLOAT) {
+          SQFloat f;
+          sq_getfloat(v, nparam, &f);
+          i = static_cast<SQInteger>(f);
+        } else if (t != OT_INTEGER || SQ_FAILED(sq_getinteger(v, nparam, &i))) {
+          return sq_throwerror(v, "integer expected for the specified format");
+        }
+        spec.push_back(conv);
+        if (conv == 'd' || conv == 'i' || conv == 'c')
+          append_formatted(out, spec.c_str(), static_cast<int>(i));
+        else
+          append_formatted(out, spec.c_str(), static_cast<unsigned int>(i));
+        break;
+      }
+      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
+        SQFloat f;
+        if (t == OT_INTEGER) {
+          SQInteger i;
+          sq_getinteger(v, nparam, &i);
+          f = static_cast<SQFloat>(i);
+        } else if (t != OT_FLOAT || SQ_FAILED(sq_getfloat(v, nparam, &f))) {
+          return sq_throwerror(v, "float expected for the specified format");
+        }
+        spec.push_back(conv);
+        append_formatted(out, spec.c_str(), static_cast<double>(f));
+        break;
+      }
+      default:
+        return sq_throwerror(v, "invalid format");
+    }
+    ++nparam;
+  }
+  SQChar* buf = sq_getscratchpad(v, static_cast<SQInteger>(out.size()) + 1);
+  std::memcpy(buf, out.data(), out.size());
+  buf[out.size()] = '\0';
+  *outlen = static_cast<SQInteger>(out.size());
+  *output = buf;
+  return SQ_OK;
+}

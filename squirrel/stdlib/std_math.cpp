@@ -1,0 +1,98 @@
+// The math library: the C math functions over script numbers, rand/srand
+// and the RAND_MAX and PI constants.
+#include <cmath>
+#include <cstdlib>
+
+#include "sqstdmath.h"
+#include "std_util.h"
+
+namespace {
+
+SQFloat float_arg(HSQUIRRELVM v, SQInteger idx) {
+  SQFloat f = 0;
+  sq_getfloat(v, idx, &f);
+  return f;
+}
+
+template <double (*F)(double)>
+SQInteger unary(HSQUIRRELVM v) {
+  sq_pushfloat(v, static_cast<SQFloat>(F(static_cast<double>(float_arg(v, 2)))));
+  return 1;
+}
+
+template <double (*F)(double, double)>
+SQInteger binary(HSQUIRRELVM v) {
+  sq_pushfloat(v, static_cast<SQFloat>(
+                      F(static_cast<double>(float_arg(v, 2)), static_cast<double>(float_arg(v, 3)))));
+  return 1;
+}
+
+double c_sqrt(double x) { return std::sqrt(x); }
+double c_sin(double x) { return std::sin(x); }
+double c_cos(double x) { return std::cos(x); }
+double c_tan(double x) { return std::tan(x); }
+double c_asin(double x) { return std::asin(x); }
+double c_acos(double x) { return std::acos(x); }
+double c_atan(double x) { return std::atan(x); }
+double c_log(double x) { return std::log(x); }
+double c_log10(double x) { return std::log10(x); }
+double c_exp(double x) { return std::exp(x); }
+double c_floor(double x) { return std::floor(x); }
+double c_ceil(double x) { return std::ceil(x); }
+double c_fabs(double x) { return std::fabs(x); }
+double c_atan2(double y, double x) { return std::atan2(y, x); }
+double c_pow(double x, double y) { return std::pow(x, y); }
+
+SQInteger math_abs(HSQUIRRELVM v) {
+  SQInteger n = 0;
+  sq_getinteger(v, 2, &n);
+  // Negating INT_MIN wraps like every other script integer operation.
+  sq_pushinteger(v, n < 0 ? static_cast<SQInteger>(0u - static_cast<SQUnsignedInteger>(n)) : n);
+  return 1;
+}
+
+SQInteger math_srand(HSQUIRRELVM v) {
+  SQInteger seed = 0;
+  sq_getinteger(v, 2, &seed);
+  std::srand(static_cast<unsigned>(seed));
+  return 0;
+}
+
+SQInteger math_rand(HSQUIRRELVM v) {
+  sq_pushinteger(v, std::rand());
+  return 1;
+}
+
+const SQRegFunction kMathFunctions[] = {
+    {"sqrt", unary<c_sqrt>, 2, ".n"},
+    {"sin", unary<c_sin>, 2, ".n"},
+    {"cos", unary<c_cos>, 2, ".n"},
+    {"asin", unary<c_asin>, 2, ".n"},
+    {"acos", unary<c_acos>, 2, ".n"},
+    {"log", unary<c_log>, 2, ".n"},
+    {"log10", unary<c_log10>, 2, ".n"},
+    {"tan", unary<c_tan>, 2, ".n"},
+    {"atan", unary<c_atan>, 2, ".n"},
+    {"atan2", binary<c_atan2>, 3, ".nn"},
+    {"pow", binary<c_pow>, 3, ".nn"},
+    {"floor", unary<c_floor>, 2, ".n"},
+    {"ceil", unary<c_ceil>, 2, ".n"},
+    {"exp", unary<c_exp>, 2, ".n"},
+    {"srand", math_srand, 2, ".n"},
+    {"rand", math_rand, 1, nullptr},
+    {"fabs", unary<c_fabs>, 2, ".n"},
+    {"abs", math_abs, 2, ".n"},
+    {nullptr, nullptr, 0, nullptr}};
+
+}  // namespace
+
+extern "C" SQRESULT sqstd_register_mathlib(HSQUIRRELVM v) {
+  sqstd_util::register_functions(v, kMathFunctions);
+  sq_pushstring(v, "RAND_MAX", -1);
+  sq_pushinteger(v, RAND_MAX);
+  sq_newslot(v, -3, SQFalse);
+  sq_pushstring(v, "PI", -1);
+  sq_pushfloat(v, static_cast<SQFloat>(3.14159265358979323846));
+  sq_newslot(v, -3, SQFalse);
+  return SQ_OK;
+}
