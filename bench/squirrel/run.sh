@@ -28,15 +28,16 @@ now() { date +%s.%N; }
 # best_of <output var> <command...>: best wall time in seconds; the command's
 # stdout of the last run lands in $last_output.
 best_of() {
-  local best="" t0 t1 t
+  local var="$1" best="" t0 t1 t
+  shift
   for _ in $(seq "$runs"); do
     t0=$(now)
     last_output="$("$@" 2>&1)"
     t1=$(now)
-    t=$(echo "$t1 - $t0" | bc -l)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc -l)" = 1 ]; then best=$t; fi
+    t=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
   done
-  printf -v "$1" '%.3f' "$best"
+  printf -v "$var" '%.3f' "$best"
 }
 
 cd "$here" || exit 2
@@ -44,7 +45,7 @@ printf '%-10s %10s %10s %8s  %s\n' benchmark "sq (s)" "lua (s)" ratio check
 for name in "${names[@]}"; do
   best_of t_sq "$sq" "$name.nut"; out_sq="$last_output"
   best_of t_lua "$lua" "$name.lua"; out_lua="$last_output"
-  ratio=$(echo "scale=2; $t_sq / $t_lua" | bc -l)
+  ratio=$(awk -v a="$t_sq" -v b="$t_lua" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')
   check=ok
   [ "$out_sq" = "$out_lua" ] || check="MISMATCH (sq: $out_sq / lua: $out_lua)"
   printf '%-10s %10s %10s %8s  %s\n' "$name" "$t_sq" "$t_lua" "$ratio" "$check"
