@@ -60,4 +60,33 @@ inline constexpr int kKeyLength = 8192;
 
 // First cartridge record with this key, joined with the first detail record of
 // the same PRG CRC. Returns the record's prgSize (non-zero) when found, else 0.
+// Key 0 stands for "not known" in the tables and never matches.
 uint32_t find_cartridge(uint32_t key, CartridgeInfo* info);
+
+// A pair of tables to look up in; the built-in ones or, in tests, small ones.
+struct CartridgeTables {
+  const CartridgeRecord* cartridges;
+  size_t cartridgeCount;
+  const DetailRecord* details;
+  size_t detailCount;
+};
+
+CartridgeTables builtin_tables();
+
+// find_cartridge over the given tables.
+uint32_t find_cartridge_in(const CartridgeTables& tables, uint32_t key, CartridgeInfo* info);
+
+// Dump verification: the cartridge records by content, sorted by (prgCRC, chrCRC,
+// record), records of unknown content (prgCRC 0) left out.
+struct ContentIndexEntry {
+  uint32_t prgCRC;
+  uint32_t chrCRC;
+  uint32_t record;  // position in cartridgeTable
+};
+
+extern const ContentIndexEntry contentIndex[];
+extern const size_t contentIndexSize;
+
+// The first cartridge record (in table order) whose PRG and CHR ROM have these
+// CRC-32s, or nullptr. A board without CHR ROM has chrCRC 0, the CRC of nothing.
+const CartridgeRecord* find_by_content(uint32_t prgCRC, uint32_t chrCRC);
