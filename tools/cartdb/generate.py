@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from boards import SLOT_MAPPER  # noqa: E402
 from catalogue import read_catalogue  # noqa: E402
 from crc_combine import crc32_concat  # noqa: E402
 from details import build_detail, is_japanese_release  # noqa: E402
@@ -118,7 +119,6 @@ def build_detail_rows(softlist, catalogue_by_content, stats):
         if detail is None:
             stats["details dropped (no mapper or mirroring known)"] += 1
             continue
-        from boards import SLOT_MAPPER
         slot_mapper = SLOT_MAPPER.get(sw.features.get("slot", ""))
         if slot_mapper is None:
             stats["details with mapper from the joined header"] += 1
@@ -170,7 +170,6 @@ def main(argv=None):
     for rs in rom_sets:
         catalogue_by_content[rs.content_crc].append(rs)
 
-    stats = collections.OrderedDict()
     stats = collections.Counter()
     cartridges = build_cartridge_rows(rom_sets, by_content, stats)
     details = build_detail_rows(softlist, catalogue_by_content, stats)
