@@ -62,7 +62,7 @@ static SQInteger array_insert(HSQUIRRELVM v) {
 
 static SQInteger array_remove(HSQUIRRELVM v) {
   SQInteger at = arg_int(v, 2);
-  if (at < 0 || at >= array_size(v)) return sq_throwerror(v, "index out of range");
+  if (at < 0 || at >= array_size(v)) return sq_throwerror(v, "idx out of range");
   if (!push_item(v, at)) return SQ_ERROR;
   if (SQ_FAILED(sq_arrayremove(v, 1, at))) return SQ_ERROR;
   return 1;
