@@ -82,8 +82,14 @@ SQInteger file_close(HSQUIRRELVM v) {
   return 0;
 }
 
+SQInteger file_typeof(HSQUIRRELVM v) {
+  sq_pushstring(v, "file", -1);
+  return 1;
+}
+
 const SQRegFunction kFileMethods[] = {
     {"constructor", file_constructor, -2, "x"},
+    {"_typeof", file_typeof, 1, "x"},
     {"close", file_close, 1, "x"},
     {nullptr, nullptr, 0, nullptr}};
 

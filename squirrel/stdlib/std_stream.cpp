@@ -34,13 +34,21 @@ SQInteger stream_readblob(HSQUIRRELVM v) {
   SQInteger size;
   sq_getinteger(v, 2, &size);
   if (size <= 0) return sq_throwerror(v, "invalid size");
-  // Never allocate more than the stream can still deliver.
-  SQInteger avail = s->len() - s->tell();
-  if (avail >= 0 && avail < size) size = avail;
-  if (size <= 0) return sq_throwerror(v, "no data left to read");
-  std::vector<unsigned char> bytes(static_cast<size_t>(size));
-  SQInteger got = s->read(bytes.data(), size);
-  if (got <= 0) return sq_throwerror(v, "no data left to read");
+  // Read in chunks so a huge request costs only what the stream delivers; a
+  // short read still reaches the end of the stream as one big read would.
+  std::vector<unsigned char> bytes;
+  const SQInteger kChunk = 65536;
+  while (static_cast<SQInteger>(bytes.size()) < size) {
+    SQInteger want = size - static_cast<SQInteger>(bytes.size());
+    if (want > kChunk) want = kChunk;
+    size_t at = bytes.size();
+    bytes.resize(at + static_cast<size_t>(want));
+    SQInteger got = s->read(bytes.data() + at, want);
+    bytes.resize(at + static_cast<size_t>(got > 0 ? got : 0));
+    if (got < want) break;
+  }
+  if (bytes.empty()) return sq_throwerror(v, "no data left to read");
+  SQInteger got = static_cast<SQInteger>(bytes.size());
   SQUserPointer data = sqstd_createblob(v, got);
   if (!data) return sq_throwerror(v, "cannot create blob");
   std::memcpy(data, bytes.data(), static_cast<size_t>(got));

@@ -10,6 +10,10 @@ name="$(basename "$case_file" .nut)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
+# Cases that write files get a scratch folder of their own.
+export SQ_GOLDEN_TMP="$tmp/scratch"
+mkdir -p "$SQ_GOLDEN_TMP"
+
 cd "$dir" || exit 2
 "$sq" "$name.nut" >"$tmp/out" 2>"$tmp/err" </dev/null
 rc=$?

@@ -1,0 +1,2 @@
+local depth = 2;
+throw { code = depth };
