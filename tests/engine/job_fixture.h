@@ -1,0 +1,136 @@
+// A transfer job against the in-process virtual dumper, with its reports
+// recorded, files in a private folder, and scripts written on the fly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <device/channel.h>
+#include <device/platform.h>
+#include <sim/in_process_volume.h>
+#include <sim/test_rom.h>
+#include <sim/virtual_dumper.h>
+
+#include "engine/transfer_job.h"
+
+struct LogLine {
+  std::string context;
+  std::string text;
+  std::string suffix;
+  std::string full() const { return text + suffix; }
+};
+
+class RecordingSink : public JobSink {
+ public:
+  std::vector<LogLine> lines;
+  std::vector<std::string> events;  // "log", "progress a/b", "end n" in order
+  std::vector<int> results;
+  std::function<void(const std::string&)> on_log;
+
+  void log(const char* context, const std::string& text, const std::string& suffix) override {
+    lines.push_back({context ? context : "", text, suffix});
+    events.push_back("log");
+    if (on_log) on_log(text);
+  }
+  void progress(int done, int max) override {
+    events.push_back("progress " + std::to_string(done) + "/" + std::to_string(max));
+  }
+  void finished(int result) override {
+    results.push_back(result);
+    events.push_back("end " + std::to_string(result));
+  }
+
+  bool logged(const std::string& text) const {
+    for (const auto& l : lines)
+      if (l.full() == text) return true;
+    return false;
+  }
+  bool logged_containing(const std::string& part) const {
+    for (const auto& l : lines)
+      if (l.full().find(part) != std::string::npos) return true;
+    return false;
+  }
+  // The lines of one translation context, in order.
+  std::vector<std::string> texts(const std::string& context) const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.context == context) out.push_back(l.full());
+    return out;
+  }
+};
+
+inline std::vector<uint8_t> read_file(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class JobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv(kDumperOverrideEnv);
+    std::string pattern = (std::filesystem::temp_directory_path() / "vu3-engine-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    set_volume_platform(&volume);
+    job.sink = &sink;
+  }
+  void TearDown() override {
+    set_volume_platform(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+
+  // Puts a cartridge made from `spec` into the dumper and returns its image.
+  std::vector<uint8_t> insert(const sim::TestRomSpec& spec, const sim::CartridgeOptions& options = {}) {
+    std::vector<uint8_t> rom = sim::make_test_rom(spec);
+    std::string error;
+    EXPECT_TRUE(dumper.insert(rom, options, &error)) << error;
+    return rom;
+  }
+
+  std::string script(const std::string& source) {
+    const auto path = dir / ("script" + std::to_string(++scripts) + ".nut");
+    std::ofstream(path) << source;
+    return path.string();
+  }
+
+  static std::string shipped_script(int mapper) {
+    return std::string(VU3_MAPPER_DIR) + "/" + std::to_string(mapper) + ".nut";
+  }
+
+  // Runs one job; the result it reported (or -1 when it reported none).
+  int run(int operation, const std::string& script_path, const std::string& file) {
+    job.operation = operation;
+    job.scriptPath = script_path;
+    job.filePath = file;
+    job.run();
+    return sink.results.size() == 1 ? sink.results.back() : -1;
+  }
+
+  size_t blocks_with(uint8_t opcode) const {
+    size_t n = 0;
+    for (const auto& b : dumper.blocks())
+      if (b.opcode == opcode) ++n;
+    return n;
+  }
+
+  // Public so that tables of cases can arrange the dumper and the job.
+ public:
+  sim::VirtualDumper dumper;
+  sim::InProcessVolume volume{dumper};
+  std::filesystem::path dir;
+  RecordingSink sink;
+  TransferJob job;
+  int scripts = 0;
+};

@@ -1,0 +1,50 @@
+// Save memory: read into a file, write back from a file.
+#include "job_fixture.h"
+
+namespace {
+
+class SaveRoundTrip : public JobTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveRoundTrip, ReadThenWriteBack) {
+  const int mapper = GetParam();
+  sim::TestRomSpec spec{mapper, 128, 32};
+  spec.battery = true;
+  insert(spec);
+  std::vector<uint8_t>& ram = dumper.board()->prg_ram();
+  ASSERT_EQ(ram.size(), 8192u);
+  for (size_t i = 0; i < ram.size(); ++i) ram[i] = static_cast<uint8_t>(i * 7 + 3);
+  const std::vector<uint8_t> original = ram;
+
+  job.ramSize = 8192;
+  const auto save = dir / "game.sav";
+  ASSERT_EQ(run(ReadSram, shipped_script(mapper), save.string()), 1);
+  EXPECT_TRUE(read_file(save) == original);
+  EXPECT_EQ(sink.texts("QObject"), (std::vector<std::string>{"Start read SRAM...", "SRAM read finish."}));
+
+  std::vector<uint8_t> changed(8192);
+  for (size_t i = 0; i < changed.size(); ++i) changed[i] = static_cast<uint8_t>(255 - i);
+  changed.resize(9000, 0xEE);  // only the first ramSize bytes are used
+  write_file(save, changed);
+  sink = RecordingSink{};
+  ASSERT_EQ(run(WriteSram, shipped_script(mapper), save.string()), 1);
+  EXPECT_TRUE(std::equal(ram.begin(), ram.end(), changed.begin()));
+  EXPECT_EQ(sink.texts("QObject"), (std::vector<std::string>{"Start write SRAM...", "SRAM write finish."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BatteryBoards, SaveRoundTrip, ::testing::Values(1, 4));
+
+TEST_F(JobTest, ShortSaveFileSendsNothingToTheCartridge) {
+  sim::TestRomSpec spec{1, 128, 32};
+  spec.battery = true;
+  insert(spec);
+  const auto save = dir / "short.sav";
+  write_file(save, std::vector<uint8_t>(8191, 1));
+  job.ramSize = 8192;
+  dumper.clear_blocks();
+  EXPECT_EQ(run(WriteSram, shipped_script(1), save.string()), 0);
+  EXPECT_EQ(sink.lines.size(), 1u);
+  EXPECT_TRUE(sink.logged("Load file failed."));
+  for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
+}
+
+}  // namespace
