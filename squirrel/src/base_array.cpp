@@ -161,16 +161,16 @@ static SQInteger array_filter(HSQUIRRELVM v) {
   sq_newarray(v, 0);
   SQInteger out = sq_gettop(v);
   for (SQInteger i = 0; i < array_size(v); i++) {
-    sq_pushinteger(v, i);
     if (!push_item(v, i)) return SQ_ERROR;
+    SQInteger item = sq_gettop(v);
+    sq_pushinteger(v, i);
+    sq_push(v, item);
     if (!call_back(v, 2)) return SQ_ERROR;
     SQBool keep = SQFalse;
     sq_tobool(v, -1, &keep);
+    sq_poptop(v);
+    if (keep && SQ_FAILED(sq_arrayappend(v, out))) return SQ_ERROR;
     sq_settop(v, out);
-    if (keep) {
-      if (!push_item(v, i)) return SQ_ERROR;
-      if (SQ_FAILED(sq_arrayappend(v, out))) return SQ_ERROR;
-    }
   }
   return 1;
 }
