@@ -53,7 +53,7 @@ class FamicomThreadTest : public QObject {
     Recorder rec;
     connectQueued(worker, rec);
     worker.filePath = out;
-    worker.scriptPath = QStringLiteral(VU3_MAPPER_DIR "/0.nut");
+    worker.scriptPath = QString::fromUtf8(VU3_MAPPER_DIR) + QStringLiteral("/0.nut");
     worker.mmcType = 0;
     worker.prgSize = 32768;
     worker.chrSize = 8192;
