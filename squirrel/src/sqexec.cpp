@@ -1,0 +1,725 @@
+// The interpreter loop.
+#include <cmath>
+
+#include "sqarray.h"
+#include "sqvm.h"
+
+namespace {
+struct NativeDepth {
+  SQInteger& n;
+  explicit NativeDepth(SQInteger& c) : n(c) { n++; }
+  ~NativeDepth() { n--; }
+};
+}  // namespace
+
+bool SQVM::ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest) {
+  if (gen->_state == SQGenerator::eDead) {
+    RaiseError("resuming dead generator");
+    return false;
+  }
+  if (gen->_state == SQGenerator::eRunning) {
+    RaiseError("resuming active generator");
+    return false;
+  }
+  SQObjectPtr g = MakeObj(OT_GENERATOR, gen);
+  return Execute(g, 0, _top, dest, false, ET_RESUME_GENERATOR);
+}
+
+bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted) {
+  SQInteger idx = iter._type == OT_INTEGER ? iter._unVal.nInteger : 0;
+  SQInteger r;
+  exhausted = false;
+  switch (container._type) {
+    case OT_TABLE: r = container._unVal.pTable->Next(idx, key, val); break;
+    case OT_ARRAY: r = container._unVal.pArray->Next(idx, key, val); break;
+    case OT_CLASS: r = container._unVal.pClass->Next(idx, key, val); break;
+    case OT_STRING: {
+      SQString* s = container._unVal.pString;
+      if (idx < s->_len) {
+        key = idx;
+        val = (SQInteger)(unsigned char)s->_val[idx];
+        r = idx;
+      } else {
+        r = -1;
+      }
+      break;
+    }
+    case OT_INSTANCE:
+    case OT_USERDATA: {
+      SQObjectPtr mm;
+      if (GetDelegateMeta(container, MT_NEXTI, mm)) {
+        SQObjectPtr c = container, it = iter, k;
+        Push(c);
+        Push(it);
+        if (!CallMetaMethod(mm, 2, k)) return false;
+        if (k._type == OT_NULL) {
+          exhausted = true;
+          return true;
+        }
+        SQObjectPtr v;
+        if (!Get(c, k, v, false)) return false;
+        iter = k;
+        key = k;
+        val = v;
+        return true;
+      }
+      RaiseError("cannot iterate %s", GetTypeName(container._type));
+      return false;
+    }
+    case OT_GENERATOR: {
+      SQGenerator* g = container._unVal.pGenerator;
+      if (g->_state == SQGenerator::eDead) {
+        exhausted = true;
+        return true;
+      }
+      SQObjectPtr c = container, v;
+      if (!ResumeGenerator(g, v)) return false;
+      if (g->_state == SQGenerator::eDead) {
+        exhausted = true;
+        return true;
+      }
+      key = idx;
+      val = v;
+      iter = (SQInteger)(idx + 1);
+      return true;
+    }
+    default: RaiseError("cannot iterate %s", GetTypeName(container._type)); return false;
+  }
+  if (r < 0) {
+    exhausted = true;
+    return true;
+  }
+  iter = (SQInteger)(r + 1);
+  return true;
+}
+
+#define R(x) _stack[(size_t)(_stackbase + (x))]
+#define THROW() goto exception_trap
+
+bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
+                   bool raiseerror, ExecType et) {
+  if (_nnativecalls + 1 > kMaxNativeCalls) {
+    RaiseError("Native stack overflow");
+    return false;
+  }
+  NativeDepth depth(_nnativecalls);
+  SQObjectPtr closure = closure_;
+  size_t trapsbase = _etraps.size();
+  size_t cibase = _callsstack.size();
+  switch (et) {
+    case ET_CALL: {
+      SQClosure* c = closure._unVal.pClosure;
+      if (c->Proto()->_bgenerator) {
+        // Calling a generator function builds the generator without running it.
+        SQInteger oldtop = _top;
+        if (!StartCall(c, -1, nargs, stackbase, false)) return false;
+        SQGenerator* g = SQGenerator::Create(_ss, closure);
+        SQObjectPtr gobj = MakeObj(OT_GENERATOR, g);
+        SQCallInfo& nci = _callsstack.back();
+        g->_stack.assign(_stack.begin() + stackbase, _stack.begin() + _top);
+        g->_ci.ip = nci.ip;
+        g->_ci.literals = nci.literals;
+        g->_ci.closure = nci.closure;
+        LeaveFrame();
+        _top = oldtop;
+        outres = gobj;
+        return true;
+      }
+      if (!StartCall(c, -1, nargs, stackbase, false)) return false;
+      _callsstack.back().root = true;
+      if (_debughook) CallDebugHook('c');
+      break;
+    }
+    case ET_RESUME_GENERATOR: {
+      SQGenerator* g = closure._unVal.pGenerator;
+      SQInteger size = (SQInteger)g->_stack.size();
+      SQInteger newbase = stackbase;
+      if (newbase + size + 64 > (SQInteger)_stack.size() && !GrowStack(newbase + size + 64)) {
+        RaiseError("stack overflow");
+        return false;
+      }
+      for (SQInteger i = 0; i < size; i++) _stack[(size_t)(newbase + i)] = std::move(g->_stack[(size_t)i]);
+      g->_stack.clear();
+      SQCallInfo nci = g->_ci;
+      nci.prevstkbase = _stackbase;
+      nci.prevtop = _top;
+      nci.root = true;
+      nci.target = -1;
+      nci.generator = g;
+      nci.ntraps = (SQInteger)g->_etraps.size();
+      _callsstack.push_back(std::move(nci));
+      for (auto& t : g->_etraps) {
+        SQExceptionTrap nt = t;
+        nt.stackbase = newbase;
+        nt.cidepth = (SQInteger)_callsstack.size();
+        _etraps.push_back(nt);
+      }
+      g->_etraps.clear();
+      _stackbase = newbase;
+      _top = newbase + size;
+      g->_state = SQGenerator::eRunning;
+      break;
+    }
+    case ET_RESUME_VM:
+    case ET_RESUME_THROW_VM:
+      trapsbase = 0;
+      cibase = 0;
+      _suspended = false;
+      if (et == ET_RESUME_THROW_VM) THROW();
+      break;
+  }
+
+  for (;;) {
+    if (_budget && ++_budgetused > _budget) {
+      _budgeterror = true;
+      RaiseError("instruction budget exhausted");
+      THROW();
+    }
+    {
+    const SQInstruction& i = *_callsstack.back().ip++;
+    switch (i.op) {
+      case OP_LINE:
+        if (_debughook) CallDebugHook('l', i.a1);
+        continue;
+      case OP_LOAD: R(i.a0) = _callsstack.back().literals[i.a1]; continue;
+      case OP_LOADINT: R(i.a0) = (SQInteger)i.a1; continue;
+      case OP_LOADFLOAT: {
+        SQFloat f;
+        memcpy(&f, &i.a1, sizeof f);
+        R(i.a0) = f;
+        continue;
+      }
+      case OP_LOADNULLS:
+        for (int32_t n = 0; n < i.a1; n++) R(i.a0 + n).Null();
+        continue;
+      case OP_LOADBOOL: R(i.a0) = (bool)(i.a1 != 0); continue;
+      case OP_LOADROOT: {
+        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        if (c->_root._type == OT_WEAKREF) R(i.a0) = c->_root._unVal.pWeakRef->_obj;
+        else R(i.a0) = _roottable;
+        continue;
+      }
+      case OP_LOADCALLEE: R(i.a0) = _callsstack.back().closure; continue;
+      case OP_MOVE: R(i.a0) = R(i.a1); continue;
+      case OP_GET: {
+        const SQObjectPtr& self = R(i.a1);
+        const SQObjectPtr& key = R(i.a2);
+        if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
+          SQArray* a = self._unVal.pArray;
+          SQInteger n = key._unVal.nInteger;
+          if (n >= 0 && n < a->Size() && a->_values[(size_t)n]._type != OT_WEAKREF) {
+            R(i.a0) = a->_values[(size_t)n];
+            continue;
+          }
+        }
+        SQObjectPtr tmp;
+        if (!Get(self, key, tmp, false)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_GETK: {
+        const SQObjectPtr& self = R(i.a2);
+        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        if (self._type == OT_TABLE) {
+          SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          if (n && n->val._type != OT_WEAKREF) {
+            R(i.a0) = n->val;
+            continue;
+          }
+        }
+        SQObjectPtr tmp;
+        if (!Get(self, key, tmp, false)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_SET: {
+        const SQObjectPtr& self = R(i.a1);
+        const SQObjectPtr& key = R(i.a2);
+        if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
+          SQArray* a = self._unVal.pArray;
+          SQInteger n = key._unVal.nInteger;
+          if (n >= 0 && n < a->Size()) {
+            a->_values[(size_t)n] = R(i.a3);
+            if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+            continue;
+          }
+        }
+        if (!Set(self, key, R(i.a3))) THROW();
+        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        continue;
+      }
+      case OP_SETK: {
+        const SQObjectPtr& self = R(i.a2);
+        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        if (self._type == OT_TABLE) {
+          SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          if (n) {
+            n->val = R(i.a3);
+            if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+            continue;
+          }
+        }
+        if (!Set(self, key, R(i.a3))) THROW();
+        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        continue;
+      }
+      case OP_NEWSLOT:
+        if (!NewSlot(R(i.a1), R(i.a2), R(i.a3), false)) THROW();
+        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        continue;
+      case OP_NEWSLOTA: {
+        SQObjectPtr attrs;
+        if (i.a0 != kNoReg) attrs = R(i.a0);
+        bool bstatic = (i.a1 >> 16) & 1;
+        if (!NewSlotA(R(i.a1 & 0xFF), R(i.a2), R(i.a3), attrs, bstatic, false)) THROW();
+        continue;
+      }
+      case OP_GETG: {
+        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        SQObjectPtr tmp;
+        const SQObjectPtr& self = R(0);
+        if (self._type == OT_TABLE) {
+          SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          if (n && n->val._type != OT_WEAKREF) {
+            R(i.a0) = n->val;
+            continue;
+          }
+        }
+        if (Get(self, key, tmp, false, false)) {
+          R(i.a0) = std::move(tmp);
+          continue;
+        }
+        if (_lasterror._type != OT_NULL && self._type != OT_TABLE && self._type != OT_INSTANCE) _lasterror.Null();
+        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+        if (Get(root, key, tmp, false, false)) {
+          R(i.a0) = std::move(tmp);
+          continue;
+        }
+        RaiseIdxError(key);
+        THROW();
+      }
+      case OP_SETG: {
+        SQObjectPtr key = _callsstack.back().literals[i.a1];
+        SQObjectPtr val = R(i.a2);
+        SQObjectPtr self = R(0);
+        SQObjectPtr tmp;
+        bool done = false;
+        if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
+        else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
+        if (!done) {
+          SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+          SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+          if (root._type == OT_TABLE && root._unVal.pTable->Set(key, val)) done = true;
+          else if (!Set(self, key, val)) THROW();
+        }
+        if (i.a0 != kNoReg) R(i.a0) = val;
+        continue;
+      }
+      case OP_DELETE: {
+        SQObjectPtr tmp;
+        if (!DeleteSlot(R(i.a1), R(i.a2), tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_GETOUTER: {
+        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        R(i.a0) = c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref();
+        continue;
+      }
+      case OP_SETOUTER: {
+        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref() = R(i.a2);
+        if (i.a0 != kNoReg) R(i.a0) = R(i.a2);
+        continue;
+      }
+#define ARITH(OPC, CH, IOP, FOP)                                                                   \
+  case OPC: {                                                                                      \
+    const SQObjectPtr& a = R(i.a1);                                                                \
+    const SQObjectPtr& b = R(i.a2);                                                                \
+    if (a._type == OT_INTEGER && b._type == OT_INTEGER) {                                          \
+      R(i.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
+      continue;                                                                                    \
+    }                                                                                              \
+    if ((a._type | b._type) == (OT_FLOAT | (a._type & b._type & OT_FLOAT)) && a._type == OT_FLOAT && \
+        b._type == OT_FLOAT) {                                                                     \
+      R(i.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
+      continue;                                                                                    \
+    }                                                                                              \
+    SQObjectPtr tmp;                                                                               \
+    if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
+    R(i.a0) = std::move(tmp);                                                                      \
+    continue;                                                                                      \
+  }
+      ARITH(OP_ADD, '+', +, +)
+      ARITH(OP_SUB, '-', -, -)
+      ARITH(OP_MUL, '*', *, *)
+#undef ARITH
+      case OP_DIV:
+      case OP_MOD: {
+        SQObjectPtr tmp;
+        if (!ArithOp(i.op == OP_DIV ? '/' : '%', R(i.a1), R(i.a2), tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_BAND:
+      case OP_BOR:
+      case OP_BXOR:
+      case OP_SHL:
+      case OP_SHR:
+      case OP_USHR: {
+        SQObjectPtr tmp;
+        if (!BitwiseOp(i.op, R(i.a1), R(i.a2), tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_EQ: R(i.a0) = IsEqual(R(i.a1), R(i.a2)); continue;
+      case OP_NE: R(i.a0) = !IsEqual(R(i.a1), R(i.a2)); continue;
+      case OP_LT:
+      case OP_LE:
+      case OP_GT:
+      case OP_GE:
+      case OP_CMP3: {
+        const SQObjectPtr& a = R(i.a1);
+        const SQObjectPtr& b = R(i.a2);
+        SQInteger c;
+        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+          c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
+        } else if (!ObjCmp(a, b, c)) {
+          THROW();
+        }
+        switch (i.op) {
+          case OP_LT: R(i.a0) = c < 0; break;
+          case OP_LE: R(i.a0) = c <= 0; break;
+          case OP_GT: R(i.a0) = c > 0; break;
+          case OP_GE: R(i.a0) = c >= 0; break;
+          default: R(i.a0) = c; break;
+        }
+        continue;
+      }
+      case OP_NOT: R(i.a0) = IsFalse(R(i.a1)); continue;
+      case OP_NEG: {
+        SQObjectPtr tmp;
+        if (!Negate(R(i.a1), tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_BNOT:
+        if (R(i.a1)._type != OT_INTEGER) {
+          RaiseError("attempt to perform a bitwise op on a %s", GetTypeName(R(i.a1)._type));
+          THROW();
+        }
+        R(i.a0) = (SQInteger)~R(i.a1)._unVal.nInteger;
+        continue;
+      case OP_TYPEOF: {
+        SQObjectPtr tmp;
+        if (!Typeof(R(i.a1), tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_INSTANCEOF: {
+        const SQObjectPtr& cls = R(i.a2);
+        if (cls._type != OT_CLASS) {
+          RaiseError("cannot apply instanceof between a %s and a %s", GetTypeName(R(i.a1)._type),
+                     GetTypeName(cls._type));
+          THROW();
+        }
+        const SQObjectPtr& o = R(i.a1);
+        R(i.a0) = o._type == OT_INSTANCE && o._unVal.pInstance->InstanceOf(cls._unVal.pClass);
+        continue;
+      }
+      case OP_IN: {
+        bool res;
+        if (!InOp(R(i.a1), R(i.a2), res)) THROW();
+        R(i.a0) = res;
+        continue;
+      }
+      case OP_INC: {
+        const SQObjectPtr& a = R(i.a1);
+        SQInteger d = (int8_t)i.a2;
+        if (a._type == OT_INTEGER) {
+          R(i.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + (SQUnsignedInteger)d);
+        } else if (a._type == OT_FLOAT) {
+          R(i.a0) = a._unVal.fFloat + (SQFloat)d;
+        } else {
+          SQObjectPtr tmp;
+          if (!ArithOp('+', a, SQObjectPtr(d), tmp)) THROW();
+          R(i.a0) = std::move(tmp);
+        }
+        continue;
+      }
+      case OP_JMP: _callsstack.back().ip += i.a1; continue;
+      case OP_JZ:
+        if (IsFalse(R(i.a0))) _callsstack.back().ip += i.a1;
+        continue;
+      case OP_JNZ:
+        if (!IsFalse(R(i.a0))) _callsstack.back().ip += i.a1;
+        continue;
+      case OP_TAILCALL: {
+        const SQObjectPtr& f = R(i.a1);
+        if (f._type == OT_CLOSURE && !f._unVal.pClosure->Proto()->_bgenerator &&
+            _callsstack.back().ntraps == 0 && !_callsstack.back().generator) {
+          SQObjectPtr callee = f;
+          SQInteger n = i.a2;
+          SQCallInfo old = _callsstack.back();
+          SQInteger base = _stackbase;
+          CloseOuters(base);
+          for (SQInteger k = 0; k < n; k++) _stack[(size_t)(base + k)] = std::move(R(i.a1 + 1 + k));
+          SQInteger oldtop = _top;
+          for (SQInteger k = base + n; k < oldtop; k++) _stack[(size_t)k].Null();
+          _stackbase = old.prevstkbase;
+          _top = old.prevtop;
+          _callsstack.pop_back();
+          if (!StartCall(callee._unVal.pClosure, old.target, n, base, true)) {
+            // Report the failure in the caller's frame, as if the call had been made.
+            _callsstack.push_back(old);
+            _stackbase = base;
+            _top = oldtop;
+            THROW();
+          }
+          SQCallInfo& nci = _callsstack.back();
+          nci.root = old.root;
+          nci.prevstkbase = old.prevstkbase;
+          nci.prevtop = old.prevtop;
+          if (_debughook) CallDebugHook('c');
+          continue;
+        }
+      }
+      // fallthrough
+      case OP_CALL: {
+        SQObjectPtr f = R(i.a1);
+        SQInteger n = i.a2;
+        SQInteger newbase = _stackbase + i.a1 + 1;
+        switch (f._type) {
+          case OT_CLOSURE: {
+            SQClosure* c = f._unVal.pClosure;
+            if (c->Proto()->_bgenerator) {
+              SQObjectPtr tmp;
+              if (!Execute(f, n, newbase, tmp, false)) THROW();
+              R(i.a0) = std::move(tmp);
+              continue;
+            }
+            if (!StartCall(c, i.a0, n, newbase, false)) THROW();
+            if (_debughook) CallDebugHook('c');
+            continue;
+          }
+          case OT_NATIVECLOSURE: {
+            bool suspend;
+            SQObjectPtr tmp;
+            if (!CallNative(f._unVal.pNativeClosure, n, newbase, tmp, suspend)) THROW();
+            if (suspend) {
+              if (_nnativecalls != 1 || _isroot) {
+                RaiseError("cannot suspend through native calls");
+                THROW();
+              }
+              _suspended = true;
+              _suspended_target = i.a0;
+              outres = tmp;
+              return true;
+            }
+            R(i.a0) = std::move(tmp);
+            continue;
+          }
+          case OT_CLASS: {
+            SQObjectPtr inst, ctor;
+            CreateClassInstance(f._unVal.pClass, inst, ctor);
+            _stack[(size_t)newbase] = inst;
+            if (ctor._type == OT_CLOSURE && !ctor._unVal.pClosure->Proto()->_bgenerator) {
+              if (!StartCall(ctor._unVal.pClosure, i.a0, n, newbase, false)) THROW();
+              _callsstack.back().generator = nullptr;
+              _callsstack.back().ntraps = 0;
+              // Marks the frame so that its return yields the new instance.
+              _callsstack.back().target = i.a0 | 0x40000000;
+              continue;
+            }
+            if (ctor._type != OT_NULL) {
+              SQObjectPtr dummy;
+              if (!Call(ctor, n, newbase, dummy, false)) THROW();
+            }
+            R(i.a0) = inst;
+            continue;
+          }
+          default: {
+            SQObjectPtr tmp;
+            if (!Call(f, n, newbase, tmp, false)) THROW();
+            R(i.a0) = std::move(tmp);
+            continue;
+          }
+        }
+      }
+      case OP_RETURN: {
+        SQObjectPtr val;
+        if (i.a0 != kNoReg) val = R(i.a0);
+        SQCallInfo& c = _callsstack.back();
+        bool root = c.root;
+        SQInteger target = c.target;
+        if (target >= 0 && (target & 0x40000000)) {
+          target &= 0xFF;
+          val = R(0);
+        }
+        if (_debughook) CallDebugHook('r');
+        LeaveFrame();
+        if (root) {
+          outres = std::move(val);
+          return true;
+        }
+        if (target >= 0) R(target) = std::move(val);
+        continue;
+      }
+      case OP_NEWTABLE: R(i.a0) = MakeObj(OT_TABLE, SQTable::Create(_ss, i.a1)); continue;
+      case OP_NEWARRAY: {
+        SQArray* a = SQArray::Create(_ss, 0);
+        R(i.a0) = MakeObj(OT_ARRAY, a);
+        a->_values.reserve((size_t)i.a1);
+        continue;
+      }
+      case OP_APPEND: R(i.a0)._unVal.pArray->_values.push_back(R(i.a1)); continue;
+      case OP_CLOSURE: {
+        SQClosure* cur = _callsstack.back().closure._unVal.pClosure;
+        SQFunctionProto* fp = (SQFunctionProto*)cur->Proto()->_functions[(size_t)i.a1]._unVal.pRefCounted;
+        SQClosure* c = SQClosure::Create(_ss, fp);
+        SQObjectPtr co = MakeObj(OT_CLOSURE, c);
+        for (size_t k = 0; k < fp->_outervalues.size(); k++) {
+          const SQOuterVarInfo& ov = fp->_outervalues[k];
+          if (ov.fromlocal) c->_outervalues[k] = MakeObj(OT_OUTER, FindOuter(_stackbase + ov.src));
+          else c->_outervalues[k] = cur->_outervalues[(size_t)ov.src];
+        }
+        for (SQInteger k = 0; k < fp->_ndefaults; k++) c->_defaultparams[(size_t)k] = R(i.a2 + k);
+        c->_root = cur->_root;
+        R(i.a0) = std::move(co);
+        continue;
+      }
+      case OP_NEWCLASS: {
+        SQClass* base = nullptr;
+        if (i.a1 != kNoReg) {
+          if (R(i.a1)._type != OT_CLASS) {
+            RaiseError("trying to inherit from a %s", GetTypeName(R(i.a1)._type));
+            THROW();
+          }
+          base = R(i.a1)._unVal.pClass;
+        }
+        SQObjectPtr cls = MakeObj(OT_CLASS, SQClass::Create(_ss, base));
+        if (i.a2 != kNoReg) cls._unVal.pClass->_attributes = R(i.a2);
+        if (base && base->_metamethods[MT_INHERITED]._type != OT_NULL) {
+          Push(SQObjectPtr(i.a1 != kNoReg ? R(i.a1) : SQObjectPtr()));
+          Push(cls);
+          SQObjectPtr dummy;
+          if (!CallMetaMethod(base->_metamethods[MT_INHERITED], 2, dummy)) THROW();
+        }
+        R(i.a0) = std::move(cls);
+        continue;
+      }
+      case OP_CLONE: {
+        SQObjectPtr tmp;
+        const SQObjectPtr& o = R(i.a1);
+        if (o._type != OT_TABLE && o._type != OT_INSTANCE && o._type != OT_ARRAY) {
+          RaiseError("cloning a %s", GetTypeName(o._type));
+          THROW();
+        }
+        if (!Clone(o, tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_PREPFOREACH: continue;
+      case OP_FOREACH: {
+        SQObjectPtr container = R(i.a0), iter = R(i.a0 + 1), k, v;
+        bool exhausted;
+        if (!FOREACH(container, iter, k, v, exhausted)) THROW();
+        if (exhausted) {
+          _callsstack.back().ip += i.a1;
+          continue;
+        }
+        R(i.a0 + 1) = std::move(iter);
+        if (i.a2 != kNoReg) R(i.a2) = std::move(k);
+        R(i.a3) = std::move(v);
+        continue;
+      }
+      case OP_PUSHTRAP: {
+        SQExceptionTrap t;
+        t.stackbase = _stackbase;
+        t.stacksize = _top;
+        t.ip = _callsstack.back().ip + i.a1;
+        t.target = i.a0;
+        t.cidepth = (SQInteger)_callsstack.size();
+        _etraps.push_back(t);
+        _callsstack.back().ntraps++;
+        continue;
+      }
+      case OP_POPTRAP:
+        for (int32_t n = 0; n < i.a1; n++) {
+          _etraps.pop_back();
+          _callsstack.back().ntraps--;
+        }
+        continue;
+      case OP_THROW: _lasterror = R(i.a0); THROW();
+      case OP_YIELD: {
+        SQCallInfo& c = _callsstack.back();
+        SQGenerator* g = c.generator;
+        if (!g) {
+          RaiseError("internal error: yield outside a generator");
+          THROW();
+        }
+        SQObjectPtr val;
+        if (i.a0 != kNoReg) val = R(i.a0);
+        CloseOuters(_stackbase);
+        g->_stack.clear();
+        for (SQInteger k = _stackbase; k < _top; k++) g->_stack.push_back(std::move(_stack[(size_t)k]));
+        g->_ci = c;
+        g->_ci.generator = nullptr;
+        g->_etraps.clear();
+        for (SQInteger k = 0; k < c.ntraps; k++) {
+          g->_etraps.insert(g->_etraps.begin(), _etraps.back());
+          _etraps.pop_back();
+        }
+        c.ntraps = 0;
+        c.generator = nullptr;
+        g->_state = SQGenerator::eSuspended;
+        LeaveFrame();
+        outres = std::move(val);
+        return true;
+      }
+      case OP_RESUME: {
+        if (R(i.a1)._type != OT_GENERATOR) {
+          RaiseError("trying to resume a '%s',only genenerator can be resumed", GetTypeName(R(i.a1)._type));
+          THROW();
+        }
+        SQObjectPtr g = R(i.a1), tmp;
+        if (!ResumeGenerator(g._unVal.pGenerator, tmp)) THROW();
+        R(i.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_CLOSE: CloseOuters(_stackbase + i.a0); continue;
+      case OP_GETBASE: {
+        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        if (c->_class._type == OT_CLASS && c->_class._unVal.pClass->Base())
+          R(i.a0) = c->_class._unVal.pClass->_base;
+        else
+          R(i.a0).Null();
+        continue;
+      }
+      default: RaiseError("invalid instruction"); THROW();
+    }
+    }
+
+  exception_trap: {
+    SQObjectPtr currerror = _lasterror;
+    bool hastrap = _etraps.size() > trapsbase && !_budgeterror;
+    if (raiseerror && (!hastrap || _ss->_notifyallexceptions)) CallErrorHandler(currerror);
+    if (hastrap) {
+      SQExceptionTrap t = _etraps.back();
+      while ((SQInteger)_callsstack.size() > t.cidepth) LeaveFrame();
+      _etraps.pop_back();
+      _callsstack.back().ntraps--;
+      _stackbase = t.stackbase;
+      _top = t.stacksize;
+      _callsstack.back().ip = t.ip;
+      R(t.target) = currerror;
+      continue;
+    }
+    while (_callsstack.size() > cibase) LeaveFrame();
+    _lasterror = currerror;
+    if (cibase == 0) _budgeterror = false;
+    return false;
+  }
+  }
+}

@@ -1,0 +1,886 @@
+// VM setup, calls, frames, errors and the object protocol (get/set/arith...).
+#include "sqvm.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "sqarray.h"
+
+SQVM::SQVM(SQSharedState* ss) : _ss(ss) {}
+
+SQVM::~SQVM() {
+  CloseOuters(0);
+  if (_releasehook) _releasehook(_foreignptr, 0);
+}
+
+bool SQVM::Init(SQVM* friendvm, SQInteger stacksize) {
+  if (stacksize < 64) stacksize = 64;
+  _stack.resize((size_t)stacksize);
+  _callsstack.reserve(16);
+  if (friendvm) {
+    _roottable = friendvm->_roottable;
+    _errorhandler = friendvm->_errorhandler;
+    _debughook = friendvm->_debughook;
+    _debughook_native = friendvm->_debughook_native;
+    _debughook_closure = friendvm->_debughook_closure;
+  }
+  return true;
+}
+
+bool SQVM::GrowStack(SQInteger needed) {
+  if (needed > kMaxStackSize) return false;
+  size_t ns = _stack.size() * 2;
+  while ((SQInteger)ns < needed) ns *= 2;
+  _stack.resize(ns);
+  return true;
+}
+
+void SQVM::Traverse(void (*visit)(const SQObject&, void*), void* ctx) {
+  for (SQInteger i = 0; i < _top && i < (SQInteger)_stack.size(); i++) visit(_stack[(size_t)i], ctx);
+  for (auto& c : _callsstack) visit(c.closure, ctx);
+  visit(_roottable, ctx);
+  visit(_lasterror, ctx);
+  visit(_errorhandler, ctx);
+  visit(_debughook_closure, ctx);
+}
+
+void SQVM::Finalize() {
+  CloseOuters(0);
+  _callsstack.clear();
+  _etraps.clear();
+  for (auto& o : _stack) o.Null();
+  _top = 0;
+  _stackbase = 0;
+  _roottable.Null();
+  _lasterror.Null();
+  _errorhandler.Null();
+  _debughook_closure.Null();
+}
+
+// ---- outer variables ---------------------------------------------------------
+
+SQOuter* SQVM::FindOuter(SQInteger idx) {
+  SQOuter** pp = &_openouters;
+  while (*pp && (*pp)->_idx >= idx) {
+    if ((*pp)->_idx == idx) return *pp;
+    pp = &(*pp)->_nextopen;
+  }
+  SQOuter* o = new SQOuter();
+  o->_vm = this;
+  o->_idx = idx;
+  o->_nextopen = *pp;
+  *pp = o;
+  o->AddToChain(_ss);
+  return o;
+}
+
+void SQVM::CloseOuters(SQInteger fromidx) {
+  while (_openouters && _openouters->_idx >= fromidx) {
+    SQOuter* o = _openouters;
+    _openouters = o->_nextopen;
+    o->_value = _stack[(size_t)o->_idx];
+    o->_vm = nullptr;
+    o->_nextopen = nullptr;
+  }
+}
+
+// ---- errors ------------------------------------------------------------------
+
+void SQVM::RaiseError(const char* fmt, ...) {
+  char buf[512];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  _lasterror = MakeString(_ss, buf);
+}
+
+SQObjectPtr SQVM::PrintObj(const SQObjectPtr& o) {
+  char buf[64];
+  switch (o._type) {
+    case OT_STRING: return o;
+    case OT_INTEGER: snprintf(buf, sizeof buf, "%d", o._unVal.nInteger); return MakeString(_ss, buf);
+    case OT_FLOAT: FormatFloat(buf, sizeof buf, o._unVal.fFloat); return MakeString(_ss, buf);
+    default: return MakeString(_ss, GetTypeName(o._type));
+  }
+}
+
+void SQVM::RaiseIdxError(const SQObjectPtr& key) {
+  if (key._type == OT_STRING || key._type == OT_INTEGER || key._type == OT_FLOAT) {
+    SQObjectPtr s = PrintObj(key);
+    RaiseError("the index '%s' does not exist", _stringval(s));
+  } else {
+    RaiseError("the index doesn't exist");
+  }
+}
+
+void SQVM::RaiseCompareError(const SQObjectPtr& a, const SQObjectPtr& b) {
+  SQObjectPtr sa = PrintObj(a), sb = PrintObj(b);
+  RaiseError("comparison between '%s' and '%s'", _stringval(sa), _stringval(sb));
+}
+
+static const char* IdxTypeName(SQInteger mask) {
+  switch (mask) {
+    case _RT_NULL: return "null";
+    case _RT_INTEGER: return "integer";
+    case _RT_FLOAT: return "float";
+    case _RT_BOOL: return "bool";
+    case _RT_STRING: return "string";
+    case _RT_TABLE: return "table";
+    case _RT_ARRAY: return "array";
+    case _RT_USERDATA: return "userdata";
+    case _RT_CLOSURE: return "closure";
+    case _RT_NATIVECLOSURE: return "native closure";
+    case _RT_GENERATOR: return "generator";
+    case _RT_USERPOINTER: return "userpointer";
+    case _RT_THREAD: return "thread";
+    case _RT_FUNCPROTO: return "function";
+    case _RT_CLASS: return "class";
+    case _RT_INSTANCE: return "instance";
+    case _RT_WEAKREF: return "weakref";
+  }
+  return "unknown";
+}
+
+void SQVM::RaiseParamTypeError(SQInteger nparam, SQInteger typemask, SQInteger type) {
+  std::string exp;
+  bool first = true;
+  for (SQInteger bit = 1; bit <= _RT_WEAKREF; bit <<= 1) {
+    if (typemask & bit) {
+      if (!first) exp += "|";
+      exp += IdxTypeName(bit);
+      first = false;
+    }
+  }
+  RaiseError("parameter %d has an invalid type '%s' ; expected: '%s'", (int)nparam,
+             GetTypeName((SQObjectType)type), exp.c_str());
+}
+
+void SQVM::CallErrorHandler(const SQObjectPtr& e) {
+  if (_errorhandler._type != OT_CLOSURE && _errorhandler._type != OT_NATIVECLOSURE) return;
+  if (_nmetamethodscall > 50) return;
+  SQObjectPtr handler = _errorhandler, err = e, saved = _lasterror;
+  _nmetamethodscall++;
+  Push(_roottable);
+  Push(err);
+  SQObjectPtr dummy;
+  Call(handler, 2, _top - 2, dummy, false);
+  Pop(2);
+  _nmetamethodscall--;
+  _lasterror = saved;
+}
+
+void SQVM::CallDebugHook(SQInteger type, SQInteger forcedline) {
+  if (!_debughook || _nmetamethodscall > 0) return;
+  SQCallInfo& c = *ci();
+  const char* src = "unknown";
+  const char* fname = "unknown";
+  SQInteger line = forcedline;
+  if (c.closure._type == OT_CLOSURE) {
+    SQFunctionProto* fp = c.closure._unVal.pClosure->Proto();
+    if (fp->_sourcename._type == OT_STRING) src = _stringval(fp->_sourcename);
+    if (fp->_name._type == OT_STRING) fname = _stringval(fp->_name);
+    if (!forcedline && c.ip) line = fp->GetLine(c.ip - 1);
+  }
+  _debughook = false;
+  if (_debughook_native) {
+    _debughook_native(this, type, src, line, fname);
+  } else if (_debughook_closure._type != OT_NULL) {
+    SQObjectPtr hook = _debughook_closure;
+    SQInteger nparams = 5;
+    Push(_roottable);
+    Push(SQObjectPtr((SQInteger)type));
+    Push(MakeString(_ss, src));
+    Push(SQObjectPtr(line));
+    Push(MakeString(_ss, fname));
+    SQObjectPtr dummy;
+    Call(hook, nparams, _top - nparams, dummy, false);
+    Pop(nparams);
+  }
+  _debughook = true;
+}
+
+SQInteger SQVM::CurrentLine(const SQCallInfo& c) const {
+  if (c.closure._type != OT_CLOSURE || !c.ip) return -1;
+  SQFunctionProto* fp = c.closure._unVal.pClosure->Proto();
+  const SQInstruction* ip = c.ip;
+  if (ip > fp->_instructions.data()) ip--;
+  return fp->GetLine(ip);
+}
+
+// ---- calls -------------------------------------------------------------------
+
+bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall) {
+  (void)tailcall;
+  SQFunctionProto* fp = c->Proto();
+  SQInteger nparams = fp->_nparams;
+  SQInteger newtop = newbase + fp->_stacksize;
+  if ((SQInteger)_callsstack.size() >= kMaxCallDepth) {
+    RaiseError("stack overflow");
+    return false;
+  }
+  if (newtop + 64 > (SQInteger)_stack.size() && !GrowStack(newtop + 64)) {
+    RaiseError("stack overflow");
+    return false;
+  }
+  if (nargs != nparams) {
+    SQInteger ndef = fp->_ndefaults;
+    if (nargs < nparams && nparams - nargs <= ndef) {
+      for (SQInteger i = nargs; i < nparams; i++)
+        _stack[(size_t)(newbase + i)] = c->_defaultparams[(size_t)(ndef - (nparams - i))];
+    } else if (!(fp->_varparams && nargs > nparams)) {
+      RaiseError("wrong number of parameters");
+      return false;
+    }
+  }
+  if (fp->_varparams) {
+    SQInteger nvar = nargs > nparams ? nargs - nparams : 0;
+    SQArray* a = SQArray::Create(_ss, nvar);
+    SQObjectPtr arr = MakeObj(OT_ARRAY, a);
+    for (SQInteger i = 0; i < nvar; i++) a->_values[(size_t)i] = std::move(_stack[(size_t)(newbase + nparams + i)]);
+    _stack[(size_t)(newbase + nparams)] = arr;
+    for (SQInteger i = newbase + nparams + 1; i < newbase + nargs; i++) _stack[(size_t)i].Null();
+    nargs = nparams + 1;
+  } else if (nargs > nparams) {
+    nargs = nparams;
+  }
+  if (c->_env._type == OT_WEAKREF) {
+    SQObject& env = c->_env._unVal.pWeakRef->_obj;
+    _stack[(size_t)newbase] = env;
+  }
+  for (SQInteger i = newbase + nargs; i < newtop; i++) _stack[(size_t)i].Null();
+  SQCallInfo nci;
+  nci.ip = fp->_instructions.data();
+  nci.literals = fp->_literals.data();
+  nci.closure = MakeObj(OT_CLOSURE, c);
+  nci.prevstkbase = _stackbase;
+  nci.prevtop = _top;
+  nci.target = target;
+  _callsstack.push_back(std::move(nci));
+  _stackbase = newbase;
+  _top = newtop;
+  return true;
+}
+
+void SQVM::LeaveFrame() {
+  SQCallInfo& c = _callsstack.back();
+  CloseOuters(_stackbase);
+  for (SQInteger i = 0; i < c.ntraps; i++) _etraps.pop_back();
+  SQInteger oldtop = _top;
+  SQInteger base = _stackbase;
+  _stackbase = c.prevstkbase;
+  _top = c.prevtop;
+  if (c.generator) c.generator->_state = SQGenerator::eDead;
+  SQInteger from = base > _top ? base : _top;
+  for (SQInteger i = from; i < oldtop; i++) _stack[(size_t)i].Null();
+  _callsstack.pop_back();
+}
+
+bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend) {
+  suspend = false;
+  SQInteger check = nc->_nparamscheck;
+  if ((check > 0 && check != nargs) || (check < 0 && nargs < -check)) {
+    RaiseError("wrong number of parameters");
+    return false;
+  }
+  SQInteger ntc = (SQInteger)nc->_typecheck.size();
+  for (SQInteger i = 0; i < ntc && i < nargs; i++) {
+    SQInteger mask = nc->_typecheck[(size_t)i];
+    SQObjectType t = _stack[(size_t)(newbase + i)]._type;
+    if (mask != -1 && !(t & mask)) {
+      RaiseParamTypeError(i, mask, t);
+      return false;
+    }
+  }
+  if (_nnativecalls + 1 > kMaxNativeCalls) {
+    RaiseError("Native stack overflow");
+    return false;
+  }
+  SQInteger nouters = (SQInteger)nc->_outervalues.size();
+  SQInteger needed = newbase + nargs + nouters + 64;
+  if (needed > (SQInteger)_stack.size() && !GrowStack(needed)) {
+    RaiseError("stack overflow");
+    return false;
+  }
+  SQCallInfo nci;
+  nci.closure = MakeObj(OT_NATIVECLOSURE, nc);
+  nci.prevstkbase = _stackbase;
+  nci.prevtop = _top;
+  _callsstack.push_back(std::move(nci));
+  _stackbase = newbase;
+  _top = newbase + nargs;
+  for (SQInteger i = 0; i < nouters; i++) _stack[(size_t)_top++] = nc->_outervalues[(size_t)i];
+  if (nc->_env._type == OT_WEAKREF) _stack[(size_t)newbase] = nc->_env._unVal.pWeakRef->_obj;
+  _nnativecalls++;
+  SQObjectPtr keep = _callsstack.back().closure;
+  SQInteger ret = nc->_function(this);
+  _nnativecalls--;
+  bool ok = true;
+  if (ret == kSuspendFlag) {
+    suspend = true;
+    retval = _top > _stackbase ? Top() : SQObjectPtr();
+  } else if (ret < 0) {
+    ok = false;
+  } else if (ret > 0) {
+    retval = Top();
+  } else {
+    retval.Null();
+  }
+  SQCallInfo& c = _callsstack.back();
+  SQInteger oldtop = _top;
+  _stackbase = c.prevstkbase;
+  _top = c.prevtop;
+  for (SQInteger i = _top; i < oldtop; i++) _stack[(size_t)i].Null();
+  _callsstack.pop_back();
+  return ok;
+}
+
+bool SQVM::CreateClassInstance(SQClass* c, SQObjectPtr& inst, SQObjectPtr& constructor) {
+  inst = MakeObj(OT_INSTANCE, c->CreateInstance());
+  if (c->_constructoridx >= 0) constructor = c->_methods[(size_t)c->_constructoridx].val;
+  else constructor.Null();
+  return true;
+}
+
+bool SQVM::Construct(SQClass* c, SQInteger nargs, SQInteger stackbase, SQObjectPtr& res) {
+  SQObjectPtr inst, ctor;
+  CreateClassInstance(c, inst, ctor);
+  _stack[(size_t)stackbase] = inst;
+  if (ctor._type != OT_NULL) {
+    SQObjectPtr dummy;
+    if (!Call(ctor, nargs, stackbase, dummy, false)) return false;
+  }
+  res = inst;
+  return true;
+}
+
+bool SQVM::Call(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
+                bool raiseerror) {
+  switch (closure._type) {
+    case OT_CLOSURE: return Execute(closure, nparams, stackbase, outres, raiseerror);
+    case OT_NATIVECLOSURE: {
+      bool suspend;
+      SQObjectPtr c = closure;
+      return CallNative(c._unVal.pNativeClosure, nparams, stackbase, outres, suspend);
+    }
+    case OT_CLASS: {
+      SQObjectPtr c = closure;
+      return Construct(c._unVal.pClass, nparams, stackbase, outres);
+    }
+    case OT_TABLE:
+    case OT_INSTANCE:
+    case OT_USERDATA: {
+      SQObjectPtr mm;
+      if (GetDelegateMeta(closure, MT_CALL, mm)) {
+        SQObjectPtr self = closure;
+        Push(self);
+        for (SQInteger i = 0; i < nparams; i++) Push(SQObjectPtr(_stack[(size_t)(stackbase + i)]));
+        bool ok = Call(mm, nparams + 1, _top - (nparams + 1), outres, raiseerror);
+        Pop(nparams + 1);
+        return ok;
+      }
+    }
+    // fallthrough
+    default: RaiseError("attempt to call '%s'", GetTypeName(closure._type)); return false;
+  }
+}
+
+bool SQVM::CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres) {
+  SQObjectPtr c = closure;
+  _nmetamethodscall++;
+  bool ok = Call(c, nparams, _top - nparams, outres, false);
+  _nmetamethodscall--;
+  Pop(nparams);
+  return ok;
+}
+
+// ---- delegation --------------------------------------------------------------
+
+SQTable* SQVM::DefaultDelegate(SQObjectType t) {
+  SQObjectPtr* d = nullptr;
+  switch (t) {
+    case OT_TABLE: d = &_ss->_tablects; break;
+    case OT_ARRAY: d = &_ss->_arrayctx; break;
+    case OT_STRING: d = &_ss->_stringdel; break;
+    case OT_INTEGER: case OT_FLOAT: case OT_BOOL: d = &_ss->_numberdel; break;
+    case OT_CLOSURE: case OT_NATIVECLOSURE: d = &_ss->_closuredel; break;
+    case OT_GENERATOR: d = &_ss->_generatordel; break;
+    case OT_THREAD: d = &_ss->_threaddel; break;
+    case OT_CLASS: d = &_ss->_classdel; break;
+    case OT_INSTANCE: d = &_ss->_instancedel; break;
+    case OT_WEAKREF: d = &_ss->_weakrefdel; break;
+    default: return nullptr;
+  }
+  return d->_type == OT_TABLE ? d->_unVal.pTable : nullptr;
+}
+
+bool SQVM::GetDelegateMeta(const SQObjectPtr& o, SQMetaMethod mm, SQObjectPtr& closure) {
+  switch (o._type) {
+    case OT_TABLE:
+    case OT_USERDATA: {
+      SQTable* d = o._type == OT_TABLE ? o._unVal.pTable->_delegate : o._unVal.pUserData->_delegate;
+      for (; d; d = d->_delegate)
+        if (d->Get(_ss->_metamethodnames[mm], closure)) return true;
+      return false;
+    }
+    case OT_INSTANCE: closure = o._unVal.pInstance->Class()->_metamethods[mm]; return closure._type != OT_NULL;
+    case OT_CLASS: closure = o._unVal.pClass->_metamethods[mm]; return closure._type != OT_NULL;
+    default: return false;
+  }
+}
+
+static void DerefWeak(SQObjectPtr& o) {
+  if (o._type == OT_WEAKREF) {
+    SQObjectPtr t = o._unVal.pWeakRef->_obj;
+    o = t;
+  }
+}
+
+bool SQVM::Get(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& dest, bool raw, bool raiseerror) {
+  SQObjectPtr self = self_, key = key_;
+  switch (self._type) {
+    case OT_TABLE: {
+      for (SQTable* t = self._unVal.pTable; t; t = raw ? nullptr : t->_delegate) {
+        if (t->Get(key, dest)) {
+          DerefWeak(dest);
+          return true;
+        }
+      }
+      break;
+    }
+    case OT_ARRAY:
+      if (key._type & SQOBJECT_NUMERIC) {
+        if (self._unVal.pArray->Get(tointeger(key), dest)) {
+          DerefWeak(dest);
+          return true;
+        }
+        if (raiseerror) RaiseIdxError(key);
+        return false;
+      }
+      break;
+    case OT_INSTANCE:
+      if (self._unVal.pInstance->Get(key, dest)) {
+        DerefWeak(dest);
+        return true;
+      }
+      break;
+    case OT_CLASS:
+      if (self._unVal.pClass->Get(key, dest)) return true;
+      break;
+    case OT_STRING:
+      if (key._type & SQOBJECT_NUMERIC) {
+        SQInteger n = tointeger(key);
+        SQString* s = self._unVal.pString;
+        if (n >= 0 && n < s->_len) {
+          dest = (SQInteger)(unsigned char)s->_val[n];
+          return true;
+        }
+        if (raiseerror) RaiseIdxError(key);
+        return false;
+      }
+      break;
+    case OT_USERDATA:
+      for (SQTable* t = self._unVal.pUserData->_delegate; t && !raw; t = t->_delegate)
+        if (t->Get(key, dest)) return true;
+      break;
+    default: break;
+  }
+  if (!raw) {
+    SQObjectPtr mm;
+    if ((self._type == OT_TABLE || self._type == OT_INSTANCE || self._type == OT_USERDATA) &&
+        GetDelegateMeta(self, MT_GET, mm)) {
+      Push(self);
+      Push(key);
+      SQObjectPtr saved = _lasterror;
+      if (CallMetaMethod(mm, 2, dest)) return true;
+      // A _get that throws null means "not found": report the missing index.
+      if (_lasterror._type != OT_NULL) return false;
+      _lasterror = saved;
+    }
+    SQTable* dd = DefaultDelegate(self._type);
+    if (dd && dd->Get(key, dest)) return true;
+  }
+  if (raiseerror) RaiseIdxError(key);
+  return false;
+}
+
+bool SQVM::Set(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQObjectPtr& val_, bool raw) {
+  SQObjectPtr self = self_, key = key_, val = val_;
+  switch (self._type) {
+    case OT_TABLE:
+      if (self._unVal.pTable->Set(key, val)) return true;
+      break;
+    case OT_ARRAY:
+      if (!(key._type & SQOBJECT_NUMERIC)) {
+        RaiseIdxError(key);
+        return false;
+      }
+      if (self._unVal.pArray->Set(tointeger(key), val)) return true;
+      RaiseIdxError(key);
+      return false;
+    case OT_INSTANCE:
+      if (self._unVal.pInstance->Set(key, val)) return true;
+      break;
+    case OT_CLASS: {
+      SQObjectPtr idx;
+      SQClass* c = self._unVal.pClass;
+      if (c->_members->Get(key, idx)) {
+        SQInteger m = idx._unVal.nInteger;
+        if (m & kMemberField) c->_defaultvalues[(size_t)MemberIndex(m)].val = val;
+        else c->_methods[(size_t)MemberIndex(m)].val = val;
+        return true;
+      }
+      break;
+    }
+    case OT_USERDATA: break;
+    default: RaiseError("trying to set '%s'", GetTypeName(self._type)); return false;
+  }
+  if (!raw) {
+    SQObjectPtr mm;
+    if (GetDelegateMeta(self, MT_SET, mm)) {
+      Push(self);
+      Push(key);
+      Push(val);
+      SQObjectPtr dummy;
+      SQObjectPtr saved = _lasterror;
+      if (CallMetaMethod(mm, 3, dummy)) return true;
+      if (_lasterror._type != OT_NULL) return false;
+      _lasterror = saved;
+    }
+  }
+  RaiseIdxError(key);
+  return false;
+}
+
+bool SQVM::NewSlotA(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQObjectPtr& val_,
+                    const SQObjectPtr& attrs_, bool bstatic, bool raw) {
+  SQObjectPtr self = self_, key = key_, val = val_, attrs = attrs_;
+  if (key._type == OT_NULL) {
+    RaiseError("null cannot be used as index");
+    return false;
+  }
+  switch (self._type) {
+    case OT_TABLE: {
+      SQTable* t = self._unVal.pTable;
+      if (!raw && t->_delegate) {
+        SQObjectPtr existing;
+        SQObjectPtr mm;
+        if (!t->Get(key, existing) && GetDelegateMeta(self, MT_NEWSLOT, mm)) {
+          Push(self);
+          Push(key);
+          Push(val);
+          SQObjectPtr dummy;
+          return CallMetaMethod(mm, 3, dummy);
+        }
+      }
+      t->NewSlot(key, val);
+      return true;
+    }
+    case OT_CLASS: {
+      SQClass* c = self._unVal.pClass;
+      SQObjectPtr mm = c->_metamethods[MT_NEWMEMBER];
+      if (!raw && mm._type != OT_NULL) {
+        Push(self);
+        Push(key);
+        Push(val);
+        Push(attrs);
+        Push(SQObjectPtr(bstatic));
+        SQObjectPtr dummy;
+        return CallMetaMethod(mm, 5, dummy);
+      }
+      if (!c->NewSlot(key, val, bstatic)) {
+        if (c->_locked) RaiseError("trying to modify a class that has already been instantiated");
+        else RaiseIdxError(key);
+        return false;
+      }
+      if (attrs._type != OT_NULL) c->SetAttributes(key, attrs);
+      return true;
+    }
+    case OT_INSTANCE:
+      if (self._unVal.pInstance->Set(key, val)) return true;
+      RaiseError("class instances do not support the new slot operator");
+      return false;
+    default: {
+      RaiseError("indexing %s with %s", GetTypeName(self._type), GetTypeName(key._type));
+      return false;
+    }
+  }
+}
+
+bool SQVM::NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool bstatic,
+                   bool raw) {
+  return NewSlotA(self, key, val, SQObjectPtr(), bstatic, raw);
+}
+
+bool SQVM::DeleteSlot(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& res, bool raw) {
+  SQObjectPtr self = self_, key = key_;
+  switch (self._type) {
+    case OT_TABLE:
+    case OT_INSTANCE:
+    case OT_USERDATA: {
+      SQObjectPtr val;
+      if (self._type == OT_TABLE && self._unVal.pTable->Get(key, val)) {
+        res = val;
+        self._unVal.pTable->Remove(key);
+        return true;
+      }
+      SQObjectPtr mm;
+      if (!raw && GetDelegateMeta(self, MT_DELSLOT, mm)) {
+        Push(self);
+        Push(key);
+        return CallMetaMethod(mm, 2, res);
+      }
+      if (self._type != OT_TABLE) {
+        RaiseError("cannot delete a slot from %s", GetTypeName(self._type));
+        return false;
+      }
+      RaiseIdxError(key);
+      return false;
+    }
+    default: RaiseError("cannot delete a slot from %s", GetTypeName(self._type)); return false;
+  }
+}
+
+bool SQVM::Clone(const SQObjectPtr& self, SQObjectPtr& target) {
+  SQObjectPtr newobj;
+  switch (self._type) {
+    case OT_TABLE: newobj = MakeObj(OT_TABLE, self._unVal.pTable->Clone()); break;
+    case OT_INSTANCE: newobj = MakeObj(OT_INSTANCE, self._unVal.pInstance->Clone(_ss)); break;
+    case OT_ARRAY: {
+      SQArray* a = SQArray::Create(_ss, 0);
+      newobj = MakeObj(OT_ARRAY, a);
+      a->_values = self._unVal.pArray->_values;
+      target = newobj;
+      return true;
+    }
+    default: target = self; return true;
+  }
+  SQObjectPtr mm;
+  if (GetDelegateMeta(newobj, MT_CLONED, mm)) {
+    Push(newobj);
+    Push(self);
+    SQObjectPtr dummy;
+    if (!CallMetaMethod(mm, 2, dummy)) return false;
+  }
+  target = newobj;
+  return true;
+}
+
+// ---- conversions and operators -----------------------------------------------
+
+void FormatFloat(char* buf, size_t size, SQFloat f) { snprintf(buf, size, "%g", (double)f); }
+
+bool SQVM::ToString(const SQObjectPtr& o, SQObjectPtr& res) {
+  char buf[64];
+  switch (o._type) {
+    case OT_STRING: res = o; return true;
+    case OT_INTEGER: snprintf(buf, sizeof buf, "%d", o._unVal.nInteger); break;
+    case OT_FLOAT: FormatFloat(buf, sizeof buf, o._unVal.fFloat); break;
+    case OT_BOOL: res = MakeString(_ss, o._unVal.nInteger ? "true" : "false"); return true;
+    case OT_TABLE:
+    case OT_INSTANCE:
+    case OT_USERDATA: {
+      SQObjectPtr mm;
+      if (GetDelegateMeta(o, MT_TOSTRING, mm)) {
+        Push(o);
+        if (!CallMetaMethod(mm, 1, res)) return false;
+        if (res._type == OT_STRING) return true;
+        return ToString(SQObjectPtr(res), res);
+      }
+    }
+    // fallthrough
+    default:
+      snprintf(buf, sizeof buf, "(%s : 0x%p)", GetTypeName(o._type), (void*)o._unVal.pRefCounted);
+      break;
+  }
+  res = MakeString(_ss, buf);
+  return true;
+}
+
+bool SQVM::Typeof(const SQObjectPtr& o, SQObjectPtr& res) {
+  SQObjectPtr mm;
+  if ((o._type == OT_TABLE || o._type == OT_INSTANCE || o._type == OT_USERDATA) &&
+      GetDelegateMeta(o, MT_TYPEOF, mm)) {
+    Push(o);
+    return CallMetaMethod(mm, 1, res);
+  }
+  res = MakeString(_ss, GetTypeName(o._type));
+  return true;
+}
+
+bool SQVM::StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res) {
+  SQObjectPtr sa, sb;
+  if (!ToString(a, sa) || !ToString(b, sb)) return false;
+  SQString* x = sa._unVal.pString;
+  SQString* y = sb._unVal.pString;
+  size_t len = (size_t)(x->_len + y->_len);
+  std::vector<char>& sp = _ss->_scratchpad;
+  if (sp.size() < len + 1) sp.resize(len + 1);
+  memcpy(sp.data(), x->_val, (size_t)x->_len);
+  memcpy(sp.data() + x->_len, y->_val, (size_t)y->_len);
+  res = MakeString(_ss, sp.data(), (SQInteger)len);
+  return true;
+}
+
+bool SQVM::ArithOp(char op, const SQObjectPtr& a_, const SQObjectPtr& b_, SQObjectPtr& res) {
+  SQObjectPtr a = a_, b = b_;
+  if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+    SQUnsignedInteger x = (SQUnsignedInteger)a._unVal.nInteger, y = (SQUnsignedInteger)b._unVal.nInteger;
+    switch (op) {
+      case '+': res = (SQInteger)(x + y); return true;
+      case '-': res = (SQInteger)(x - y); return true;
+      case '*': res = (SQInteger)(x * y); return true;
+      case '/':
+        if (y == 0) { RaiseError("division by zero"); return false; }
+        if (b._unVal.nInteger == -1) res = (SQInteger)(0u - x);
+        else res = a._unVal.nInteger / b._unVal.nInteger;
+        return true;
+      case '%':
+        if (y == 0) { RaiseError("modulo by zero"); return false; }
+        if (b._unVal.nInteger == -1) res = (SQInteger)0;
+        else res = a._unVal.nInteger % b._unVal.nInteger;
+        return true;
+    }
+  }
+  if ((a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC)) {
+    SQFloat x = tofloat(a), y = tofloat(b);
+    switch (op) {
+      case '+': res = x + y; return true;
+      case '-': res = x - y; return true;
+      case '*': res = x * y; return true;
+      case '/': res = x / y; return true;
+      case '%': res = (SQFloat)fmod(x, y); return true;
+    }
+  }
+  if (op == '+' && (a._type == OT_STRING || b._type == OT_STRING)) return StringCat(a, b, res);
+  if (a._type == OT_TABLE || a._type == OT_INSTANCE || a._type == OT_USERDATA) {
+    SQMetaMethod mt = op == '+' ? MT_ADD : op == '-' ? MT_SUB : op == '*' ? MT_MUL : op == '/' ? MT_DIV : MT_MODULO;
+    SQObjectPtr mm;
+    if (GetDelegateMeta(a, mt, mm)) {
+      Push(a);
+      Push(b);
+      return CallMetaMethod(mm, 2, res);
+    }
+  }
+  RaiseError("arith op %c on between '%s' and '%s'", op, GetTypeName(a._type), GetTypeName(b._type));
+  return false;
+}
+
+bool SQVM::BitwiseOp(uint8_t op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res) {
+  if (a._type != OT_INTEGER || b._type != OT_INTEGER) {
+    RaiseError("bitwise op between '%s' and '%s'", GetTypeName(a._type), GetTypeName(b._type));
+    return false;
+  }
+  SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
+  switch (op) {
+    case OP_BAND: res = (SQInteger)(x & y); break;
+    case OP_BOR: res = (SQInteger)(x | y); break;
+    case OP_BXOR: res = (SQInteger)(x ^ y); break;
+    case OP_SHL: res = (SQInteger)((SQUnsignedInteger)x << (y & 31)); break;
+    case OP_SHR: res = (SQInteger)(x >> (y & 31)); break;
+    case OP_USHR: res = (SQInteger)((SQUnsignedInteger)x >> (y & 31)); break;
+  }
+  return true;
+}
+
+bool SQVM::Negate(const SQObjectPtr& a, SQObjectPtr& res) {
+  switch (a._type) {
+    case OT_INTEGER: res = (SQInteger)(0u - (SQUnsignedInteger)a._unVal.nInteger); return true;
+    case OT_FLOAT: res = -a._unVal.fFloat; return true;
+    case OT_TABLE:
+    case OT_INSTANCE:
+    case OT_USERDATA: {
+      SQObjectPtr mm;
+      if (GetDelegateMeta(a, MT_UNM, mm)) {
+        Push(a);
+        return CallMetaMethod(mm, 1, res);
+      }
+    }
+    // fallthrough
+    default: RaiseError("attempt to negate a %s", GetTypeName(a._type)); return false;
+  }
+}
+
+bool SQVM::IsEqual(const SQObjectPtr& a, const SQObjectPtr& b) {
+  if (a._type == b._type) return RawEquals(a, b);
+  if ((a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC)) return tofloat(a) == tofloat(b);
+  return false;
+}
+
+bool SQVM::ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res) {
+  if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+    res = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
+    return true;
+  }
+  if ((a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC)) {
+    SQFloat x = tofloat(a), y = tofloat(b);
+    res = x < y ? -1 : x == y ? 0 : 1;
+    return true;
+  }
+  if (a._type == b._type) {
+    switch (a._type) {
+      case OT_STRING: {
+        int c = strcmp(_stringval(a), _stringval(b));
+        res = c < 0 ? -1 : c == 0 ? 0 : 1;
+        return true;
+      }
+      case OT_TABLE:
+      case OT_INSTANCE:
+      case OT_USERDATA: {
+        SQObjectPtr mm;
+        if (GetDelegateMeta(a, MT_CMP, mm)) {
+          SQObjectPtr r;
+          Push(a);
+          Push(b);
+          if (!CallMetaMethod(mm, 2, r)) return false;
+          if (r._type == OT_INTEGER) {
+            res = r._unVal.nInteger;
+            return true;
+          }
+          if (r._type == OT_FLOAT) {
+            res = r._unVal.fFloat < 0 ? -1 : r._unVal.fFloat > 0 ? 1 : 0;
+            return true;
+          }
+          RaiseError("_cmp must return an integer");
+          return false;
+        }
+      }
+      // fallthrough
+      default:
+        if (RawEquals(a, b)) {
+          res = 0;
+          return true;
+        }
+        if (a._type == OT_BOOL || a._type == OT_NULL) {
+          res = a._unVal.nInteger < b._unVal.nInteger ? -1 : 1;
+          return true;
+        }
+        res = (uintptr_t)a._unVal.pRefCounted < (uintptr_t)b._unVal.pRefCounted ? -1 : 1;
+        return true;
+    }
+  }
+  RaiseCompareError(a, b);
+  return false;
+}
+
+bool SQVM::InOp(const SQObjectPtr& key, const SQObjectPtr& obj, bool& res) {
+  SQObjectPtr tmp;
+  switch (obj._type) {
+    case OT_TABLE:
+    case OT_INSTANCE:
+    case OT_CLASS:
+    case OT_ARRAY:
+    case OT_STRING:
+    case OT_USERDATA:
+      res = Get(obj, key, tmp, true, false);
+      if (!res && obj._type == OT_TABLE && obj._unVal.pTable->_delegate) res = Get(obj, key, tmp, false, false);
+      if (_lasterror._type != OT_NULL && !res) {
+      }
+      return true;
+    default:
+      res = false;
+      RaiseError("the index '%s' does not exist", "in");
+      return true;
+  }
+}

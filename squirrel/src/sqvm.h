@@ -1,0 +1,115 @@
+// The virtual machine: one per thread; the root VM owns the shared state.
+#pragma once
+
+#include "sqclass.h"
+#include "sqfuncproto.h"
+#include "sqobject.h"
+#include "sqstate.h"
+
+const SQInteger kSuspendFlag = -666;
+const SQInteger kMaxNativeCalls = 200;
+const SQInteger kMaxCallDepth = 20000;
+const SQInteger kMaxStackSize = 1 << 21;
+
+struct SQVM : public SQCollectable {
+  enum ExecType { ET_CALL, ET_RESUME_GENERATOR, ET_RESUME_VM, ET_RESUME_THROW_VM };
+
+  explicit SQVM(SQSharedState* ss);
+  ~SQVM() override;
+  bool Init(SQVM* friendvm, SQInteger stacksize);
+  void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
+  void Finalize() override;
+
+  // Stack helpers for the API.
+  void Push(const SQObject& o) {
+    if (_top >= (SQInteger)_stack.size()) GrowStack(_top + 1);
+    _stack[(size_t)_top++] = o;
+  }
+  void PushNull() { Push(SQObjectPtr()); }
+  void Pop() { _stack[(size_t)--_top].Null(); }
+  void Pop(SQInteger n) { for (SQInteger i = 0; i < n; i++) Pop(); }
+  SQObjectPtr& Top() { return _stack[(size_t)_top - 1]; }
+  SQObjectPtr& GetUp(SQInteger n) { return _stack[(size_t)(_top + n)]; }
+  SQObjectPtr& GetAt(SQInteger n) { return _stack[(size_t)n]; }
+  bool GrowStack(SQInteger needed);
+
+  bool Call(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
+            bool raiseerror);
+  bool Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
+               bool raiseerror, ExecType et = ET_CALL);
+  bool CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend);
+  bool CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres);
+  bool ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest);
+
+  bool Get(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& dest, bool raw, bool raiseerror = true);
+  bool Set(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool raw = false);
+  bool NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool bstatic,
+               bool raw = false);
+  bool NewSlotA(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val,
+                const SQObjectPtr& attrs, bool bstatic, bool raw);
+  bool DeleteSlot(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& res, bool raw = false);
+  bool Clone(const SQObjectPtr& self, SQObjectPtr& target);
+  bool ToString(const SQObjectPtr& o, SQObjectPtr& res);
+  bool Typeof(const SQObjectPtr& o, SQObjectPtr& res);
+  bool ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res);
+  bool IsEqual(const SQObjectPtr& a, const SQObjectPtr& b);
+  bool ArithOp(char op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
+  bool BitwiseOp(uint8_t op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
+  bool StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
+  bool Negate(const SQObjectPtr& a, SQObjectPtr& res);
+  bool FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted);
+  bool InOp(const SQObjectPtr& key, const SQObjectPtr& obj, bool& res);
+  bool GetDelegateMeta(const SQObjectPtr& o, SQMetaMethod mm, SQObjectPtr& closure);
+  SQTable* DefaultDelegate(SQObjectType t);
+  bool CreateClassInstance(SQClass* c, SQObjectPtr& inst, SQObjectPtr& constructor);
+  bool Construct(SQClass* c, SQInteger nargs, SQInteger stackbase, SQObjectPtr& res);
+
+  void RaiseError(const char* fmt, ...);
+  void RaiseError(const SQObjectPtr& e) { _lasterror = e; }
+  void RaiseIdxError(const SQObjectPtr& key);
+  void RaiseCompareError(const SQObjectPtr& a, const SQObjectPtr& b);
+  void RaiseParamTypeError(SQInteger nparam, SQInteger typemask, SQInteger type);
+  void CallErrorHandler(const SQObjectPtr& e);
+  void CallDebugHook(SQInteger type, SQInteger forcedline = 0);
+  SQObjectPtr PrintObj(const SQObjectPtr& o);  // value as shown in messages
+
+  void CloseOuters(SQInteger fromidx);
+  SQOuter* FindOuter(SQInteger idx);
+  bool StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall);
+  void LeaveFrame();
+  SQCallInfo* ci() { return &_callsstack.back(); }
+  SQInteger CurrentLine(const SQCallInfo& c) const;
+
+  SQSharedState* _ss;
+  std::vector<SQObjectPtr> _stack;
+  SQInteger _top = 0;
+  SQInteger _stackbase = 0;
+  std::vector<SQCallInfo> _callsstack;
+  std::vector<SQExceptionTrap> _etraps;
+  SQObjectPtr _roottable;
+  SQObjectPtr _lasterror;
+  SQObjectPtr _errorhandler;
+  SQObjectPtr _debughook_closure;
+  SQDEBUGHOOK _debughook_native = nullptr;
+  bool _debughook = false;
+  SQOuter* _openouters = nullptr;
+  SQInteger _nnativecalls = 0;
+  SQInteger _nmetamethodscall = 0;
+  bool _suspended = false;
+  bool _suspended_root = false;
+  SQInteger _suspended_target = -1;
+  SQInteger _suspend_top = 0;
+  SQUnsignedInteger _budget = 0;
+  SQUnsignedInteger _budgetused = 0;
+  bool _budgeterror = false;
+  SQUserPointer _foreignptr = nullptr;
+  SQRELEASEHOOK _releasehook = nullptr;
+  bool _isroot = false;
+};
+
+// Compiles a script into a closure-ready function prototype (pushed by the API).
+bool Compile(SQVM* vm, SQLEXREADFUNC rg, SQUserPointer up, const char* sourcename, SQObjectPtr& out,
+             bool raiseerror, bool lineinfo);
+
+// Number formatting shared by tostring and the error report.
+void FormatFloat(char* buf, size_t size, SQFloat f);
