@@ -15,6 +15,9 @@ namespace sim {
 
 namespace {
 
+// Far above the largest request the tool makes (a 64 KB save as byte writes is 32 MiB).
+constexpr size_t kMaxRequest = size_t{64} << 20;
+
 // A command file open for writing collects its bytes until it is closed.
 struct OpenCommandFile {
   std::vector<uint8_t> data;
@@ -104,11 +107,19 @@ int on_create(const char* path, mode_t, struct fuse_file_info* fi) {
 }
 
 int on_truncate(const char* path, off_t size, struct fuse_file_info* fi) {
-  if (!is_command_file(file_name(path))) return -EACCES;
+  const std::string name = file_name(path);
+  if (!is_command_file(name)) return -EACCES;
+  if (size < 0 || static_cast<size_t>(size) > kMaxRequest) return -EFBIG;
   if (fi && fi->fh) {
     auto* file = reinterpret_cast<OpenCommandFile*>(fi->fh);
     file->data.resize(static_cast<size_t>(size));
     file->pending = true;
+  } else if (size == 0) {
+    // A kernel without atomic O_TRUNC truncates by path before it opens; the
+    // open that follows must not bring the last request back.
+    MountedDumper& m = self();
+    std::lock_guard<std::mutex> hold(m.lock());
+    m.dumper().write(name, nullptr, 0);
   }
   return 0;
 }
@@ -123,6 +134,7 @@ int on_read(const char* path, char* buffer, size_t size, off_t offset, struct fu
 
 int on_write(const char*, const char* buffer, size_t size, off_t offset, struct fuse_file_info* fi) {
   if (!fi->fh) return -EBADF;
+  if (offset < 0 || static_cast<size_t>(offset) + size > kMaxRequest) return -EFBIG;
   auto* file = reinterpret_cast<OpenCommandFile*>(fi->fh);
   const size_t end = static_cast<size_t>(offset) + size;
   if (file->data.size() < end) file->data.resize(end);
