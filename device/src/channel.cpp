@@ -33,6 +33,8 @@ bool has_identity_file(const std::string& root) {
 }  // namespace
 
 std::string dumper_file(const char* name) {
+  // No dumper, no path: a file of that name elsewhere must never stand in for it.
+  if (dumper_drive.empty()) return std::string();
   return volume_platform().file_path(dumper_drive, name);
 }
 

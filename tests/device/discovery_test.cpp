@@ -76,6 +76,7 @@ TEST_P(DeviceDiscovery, FindsTheDumper) {
     EXPECT_TRUE(std::equal(identity_record, identity_record + 16, identity.begin() + 0x8000));
   } else {
     EXPECT_EQ(dumper_drive, "") << "a failed discovery leaves no volume to send commands to";
+    EXPECT_EQ(dumper_file(kCommandFile), "");
   }
 
   std::vector<std::string> examined;
