@@ -8,6 +8,7 @@
 #include "device/channel.h"
 #include "engine/natives.h"
 #include "engine/transfer_job.h"
+#include "engine/translatable.h"
 #include "sqstdaux.h"
 #include "sqstdio.h"
 
@@ -46,20 +47,28 @@ struct Entry {
 };
 
 const Entry kDumpEntries[] = {
-    {"Start dump PRG...", "cpu_dump", "Dump PRG finish.", true, false, Entry::None, false},
-    {"Start dump CHR...", "ppu_dump", "Dump CHR finish.", true, true, Entry::None, false},
+    {QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
+     QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), true, false, Entry::None, false},
+    {QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."), "ppu_dump",
+     QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), true, true, Entry::None, false},
 };
 const Entry kFlashEntries[] = {
-    {"Start erase PRG...", "cpu_erase", "Erase PRG finish.", false, false, Entry::PrgErase, true},
-    {"Start erase CHR...", "ppu_erase", "Erase CHR finish.", false, true, Entry::ChrErase, true},
-    {"Start flash PRG...", "cpu_flash", "Flash PRG finish.", true, false, Entry::None, true},
-    {"Start flash CHR...", "ppu_flash", "Flash CHR finish.", true, true, Entry::None, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase",
+     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), false, false, Entry::PrgErase, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."), "ppu_erase",
+     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), false, true, Entry::ChrErase, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
+     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), true, false, Entry::None, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
+     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), true, true, Entry::None, true},
 };
 const Entry kReadSramEntries[] = {
-    {"Start read SRAM...", "ram_dump", "SRAM read finish.", true, false, Entry::None, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
+     QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), true, false, Entry::None, true},
 };
 const Entry kWriteSramEntries[] = {
-    {"Start write SRAM...", "ram_dump", "SRAM write finish.", true, false, Entry::None, true},
+    {QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), "ram_dump",
+     QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), true, false, Entry::None, true},
 };
 
 template <size_t N>
@@ -70,8 +79,8 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
     if (job.aborted()) return false;
     // ReadSram/WriteSram pass ramSize; the ROM jobs pass their PRG or CHR size.
     SQInteger size = (job.operation == ReadSram || job.operation == WriteSram) ? job.ramSize
-                     : e.needs_chr                                          ? job.chrSize
-                                                                            : job.prgSize;
+                     : e.needs_chr                                             ? job.chrSize
+                                                                               : job.prgSize;
     SQInteger second = e.size_twice ? size : static_cast<SQInteger>(job.prgCRC);
     host_log(job, e.before);
     SQInteger r = call_entry(vm, e.name, job, {size, second});
@@ -121,7 +130,8 @@ void register_native(HSQUIRRELVM vm, const char* name, SQFUNCTION native) {
   sq_pop(vm, 1);
 }
 
-SQInteger call_entry(HSQUIRRELVM vm, const char* name, TransferJob& job, std::initializer_list<SQInteger> args) {
+SQInteger call_entry(HSQUIRRELVM vm, const char* name, TransferJob& job,
+                     std::initializer_list<SQInteger> args) {
   const SQInteger top = sq_gettop(vm);
   sq_pushroottable(vm);
   sq_pushstring(vm, name, -1);
@@ -152,21 +162,30 @@ TransferJob* job_from_handle(HSQUIRRELVM vm) {
 bool run_mapper_script(TransferJob& job) {
   HSQUIRRELVM vm = create_vm(job);
   if (!vm) {
-    host_log(job, "dump core script error\n");
+    host_log(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
     return false;
   }
   register_natives(vm, job.operation);
 
   bool ok = false;
   if (SQ_FAILED(sqstd_dofile(vm, job.scriptPath.c_str(), SQFalse, SQTrue))) {
-    host_log(job, "dump core script error\n");
+    host_log(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
   } else {
     switch (job.operation) {
-      case DumpRom: ok = run_entries(vm, job, kDumpEntries); break;
-      case FlashRom: ok = run_entries(vm, job, kFlashEntries); break;
-      case ReadSram: ok = run_entries(vm, job, kReadSramEntries); break;
-      case WriteSram: ok = run_entries(vm, job, kWriteSramEntries); break;
-      default: break;
+      case DumpRom:
+        ok = run_entries(vm, job, kDumpEntries);
+        break;
+      case FlashRom:
+        ok = run_entries(vm, job, kFlashEntries);
+        break;
+      case ReadSram:
+        ok = run_entries(vm, job, kReadSramEntries);
+        break;
+      case WriteSram:
+        ok = run_entries(vm, job, kWriteSramEntries);
+        break;
+      default:
+        break;
     }
   }
   sq_pop(vm, 1);

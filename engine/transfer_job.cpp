@@ -1,15 +1,17 @@
 #include "engine/transfer_job.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
-#include <sys/stat.h>
 
 #include "common/crc32.h"
 #include "device/channel.h"
 #include "device/commands.h"
 #include "device/flash_cipher.h"
 #include "engine/script_host.h"
+#include "engine/translatable.h"
 
 namespace {
 
@@ -48,20 +50,21 @@ const char* prepare(TransferJob& job) {
       job.chrPos = kInesHeaderSize + job.prgSize;
       if (job.prgSize < 0 || job.chrSize < 0 ||
           !allocate(job, static_cast<long long>(kInesHeaderSize) + job.prgSize + job.chrSize))
-        return "Alloc memory failed.";
+        return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
       return nullptr;
     case FlashRom: {
       const long long size = host_file_size(job.filePath);
-      if (size < 0) return "Load file failed.";
-      if (!allocate(job, size)) return "Alloc memory failed.";
+      if (size < 0) return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
+      if (!allocate(job, size)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
       if (read_host_file(job.filePath.c_str(), job.buffer.data(), job.totalSize, 0) != job.totalSize)
-        return "Load file failed.";
+        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
       // The natives only see what the header announces; an image shorter than
       // that is refused here rather than flashed with a hole.
-      if (job.totalSize < kInesHeaderSize) return "Load file failed.";
+      if (job.totalSize < kInesHeaderSize) return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
       const int prg = job.buffer[4] * kPrgUnit;
       const int chr = job.buffer[5] * kChrUnit;
-      if (static_cast<long long>(kInesHeaderSize) + prg + chr > job.totalSize) return "Load file failed.";
+      if (static_cast<long long>(kInesHeaderSize) + prg + chr > job.totalSize)
+        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
       uint8_t key[kKeyBufferSize] = {};
       request_key(key, kKeyBufferSize);  // a failed request leaves the cleared key
       set_flash_key(key);
@@ -73,16 +76,16 @@ const char* prepare(TransferJob& job) {
     }
     case ReadSram:
       job.prgPos = 0;
-      if (!allocate(job, job.ramSize)) return "Alloc memory failed.";
+      if (!allocate(job, job.ramSize)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
       return nullptr;
     case WriteSram:
       job.prgPos = 0;
-      if (!allocate(job, job.ramSize)) return "Alloc memory failed.";
+      if (!allocate(job, job.ramSize)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
       if (read_host_file(job.filePath.c_str(), job.buffer.data(), job.ramSize, 0) != job.ramSize)
-        return "Load file failed.";
+        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
       return nullptr;
     default:
-      return "Unknow operate.";
+      return QT_TRANSLATE_NOOP("FamicomThread", "Unknow operate.");
   }
 }
 
@@ -127,23 +130,27 @@ void TransferJob::run() {
     end(0);
   };
 
-  if (!find_dumper()) return fail("Can not open RI Duduri.");
-  if (init_device(checkType) == 0) return fail("Initialize device error.");
+  if (!find_dumper()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Can not open RI Duduri."));
+  if (init_device(checkType) == 0)
+    return fail(QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
   if (const char* message = prepare(*this)) return fail(message);
-  if (aborted()) return fail("Job aborted.");
+  if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
 
   if (!run_mapper_script(*this)) {
-    if (aborted()) log("Job aborted.");
+    if (aborted()) log(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
     return end(0);
   }
 
   if (operation == DumpRom) {
     write_ines_header(buffer.data(), mmcType, prgSize, chrSize, mirType, ramSize);
-    log("PRG CRC: 0x", hex(crc32(buffer.data() + kInesHeaderSize, static_cast<size_t>(prgSize))));
-    log("CHR CRC: 0x", hex(crc32(buffer.data() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize))));
+    log(QT_TRANSLATE_NOOP("FamicomThread", "PRG CRC: 0x"),
+        hex(crc32(buffer.data() + kInesHeaderSize, static_cast<size_t>(prgSize))));
+    log(QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"),
+        hex(crc32(buffer.data() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize))));
   }
   if (operation == DumpRom || operation == ReadSram) {
-    if (write_result_file(filePath.c_str(), buffer.data(), totalSize) != totalSize) return fail("Save file error.");
+    if (write_result_file(filePath.c_str(), buffer.data(), totalSize) != totalSize)
+      return fail(QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
   }
   end(1);
 }
