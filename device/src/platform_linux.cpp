@@ -63,7 +63,9 @@ long read_direct(int fd, void* destination, size_t length, uint64_t offset) {
     if (available) std::memcpy(destination, static_cast<uint8_t*>(bounce) + lead, available);
     delivered = static_cast<long>(available);
   }
+  const int read_error = errno;
   std::free(bounce);
+  errno = read_error;  // the caller tells a refused O_DIRECT by EINVAL
   return delivered;
 }
 
