@@ -49,6 +49,10 @@ struct BoardCase {
   int ramSize;
 };
 
+void PrintTo(const BoardCase& c, std::ostream* os) {
+  *os << "mapper " << c.mapper << ", " << c.prg_kb << " KB PRG, " << c.chr_kb << " KB CHR";
+}
+
 class ShippedScriptDump : public JobTest, public ::testing::WithParamInterface<BoardCase> {};
 
 TEST_P(ShippedScriptDump, WritesTheCartridgeImageAndItsCrcs) {

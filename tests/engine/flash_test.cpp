@@ -11,6 +11,10 @@ struct FlashCase {
   size_t prg_kb, chr_kb;
 };
 
+void PrintTo(const FlashCase& c, std::ostream* os) {
+  *os << "mapper " << c.mapper << ", " << c.prg_kb << " KB PRG, " << c.chr_kb << " KB CHR";
+}
+
 class ShippedScriptFlash : public JobTest, public ::testing::WithParamInterface<FlashCase> {};
 
 TEST_P(ShippedScriptFlash, CartridgeEndsUpHoldingTheFile) {

@@ -65,6 +65,8 @@ const ScriptCase kCases[] = {
      {"Start write SRAM...", "SRAM write finish."}},
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+
 class ScriptContract : public JobTest, public ::testing::WithParamInterface<ScriptCase> {};
 
 TEST_P(ScriptContract, ResultAndLog) {
