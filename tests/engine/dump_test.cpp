@@ -2,6 +2,8 @@
 // image behind the header built from the settings, and the log carries its CRCs.
 #include <cstdio>
 #include <cstring>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <common/crc32.h>
 
@@ -143,6 +145,32 @@ TEST_F(JobTest, FailedDumpLeavesAnExistingFileUntouched) {
   write_file(out, old);
   ASSERT_EQ(run(DumpRom, script("function cpu_dump(d, s, c) { throw \"bad board\"; }\n"), out.string()), 0);
   EXPECT_TRUE(read_file(out) == old);
+}
+
+// A disk that fills up part way: the file-size limit makes the write stop short.
+TEST_F(JobTest, WriteThatStopsShortKeepsTheExistingFile) {
+  insert({0, 32, 8});
+  job.prgSize = 32768;
+  job.chrSize = 8192;
+  const auto out = dir / "full-disk.nes";
+  const std::vector<uint8_t> old(3000, 0x77);
+  write_file(out, old);
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = run(DumpRom, shipped_script(0), out.string());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(sink.lines.back().full(), "Save file error.");
+  EXPECT_TRUE(read_file(out) == old);
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_TRUE(e.path() == out || e.path().extension() == ".nut") << e.path();
 }
 
 TEST_F(JobTest, UnwritableResultFileIsASaveError) {
