@@ -13,16 +13,16 @@
 
 namespace sim {
 
-namespace {
-
-// Far above the largest request the tool makes (a 64 KB save as byte writes is 32 MiB).
-constexpr size_t kMaxRequest = size_t{64} << 20;
-
 // A command file open for writing collects its bytes until it is closed.
 struct OpenCommandFile {
   std::vector<uint8_t> data;
   bool pending = false;
 };
+
+namespace {
+
+// Far above the largest request the tool makes (a 64 KB save as byte writes is 32 MiB).
+constexpr size_t kMaxRequest = size_t{64} << 20;
 
 MountedDumper& self() { return *static_cast<MountedDumper*>(fuse_get_context()->private_data); }
 
@@ -87,7 +87,7 @@ int open_file(const char* path, struct fuse_file_info* fi) {
   const bool writing = (fi->flags & O_ACCMODE) != O_RDONLY;
   if (!writing) return 0;
   if (!is_command_file(name) || m.dumper().faults().unwritable_command_file) return -EACCES;
-  auto* file = new OpenCommandFile;
+  OpenCommandFile* file = m.open_command_file();
   // Opening for writing without truncation keeps the last request, as a file would.
   if (!(fi->flags & O_TRUNC)) {
     file->data.resize(m.dumper().file_size(name));
@@ -159,7 +159,11 @@ int on_flush(const char* path, struct fuse_file_info* fi) { return run_pending(p
 
 int on_release(const char* path, struct fuse_file_info* fi) {
   run_pending(path, fi);
-  delete reinterpret_cast<OpenCommandFile*>(fi->fh);
+  if (fi->fh) {
+    MountedDumper& m = self();
+    std::lock_guard<std::mutex> hold(m.lock());
+    m.close_command_file(reinterpret_cast<OpenCommandFile*>(fi->fh));
+  }
   fi->fh = 0;
   return 0;
 }
@@ -190,12 +194,24 @@ MountedDumper::MountedDumper(VirtualDumper& dumper) : dumper_(dumper) {}
 
 MountedDumper::~MountedDumper() { unmount(); }
 
+OpenCommandFile* MountedDumper::open_command_file() {
+  auto* file = new OpenCommandFile;
+  open_files_.insert(file);
+  return file;
+}
+
+void MountedDumper::close_command_file(OpenCommandFile* file) {
+  open_files_.erase(file);
+  delete file;
+}
+
 bool MountedDumper::mount(const std::string& mountpoint, std::string* error) {
   if (fuse_) return true;
   static const struct fuse_operations operations = make_operations();
   const char* argv[] = {"vu3-virtual-dumper", "-o", "fsname=vu3-virtual-dumper,subtype=vu3"};
   struct fuse_args args = FUSE_ARGS_INIT(3, const_cast<char**>(argv));
   fuse_ = fuse_new(&args, &operations, sizeof operations, this);
+  fuse_opt_free_args(&args);
   if (!fuse_) {
     if (error) *error = "cannot set up the FUSE volume";
     return false;
@@ -232,6 +248,8 @@ void MountedDumper::unmount() {
   if (thread_.joinable()) thread_.join();
   fuse_destroy(fuse_);
   fuse_ = nullptr;
+  for (OpenCommandFile* file : open_files_) delete file;
+  open_files_.clear();
 }
 
 bool fuse_mounting_possible(std::string* reason) {

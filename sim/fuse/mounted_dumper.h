@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -14,6 +15,8 @@
 struct fuse;
 
 namespace sim {
+
+struct OpenCommandFile;
 
 class MountedDumper {
  public:
@@ -36,12 +39,18 @@ class MountedDumper {
   std::mutex& lock() { return mutex_; }
   VirtualDumper& dumper() { return dumper_; }
 
+  // Command files open for writing; released by the kernel when closed, or
+  // freed here when the volume goes away first.
+  OpenCommandFile* open_command_file();
+  void close_command_file(OpenCommandFile* file);
+
  private:
   VirtualDumper& dumper_;
   std::mutex mutex_;
   struct fuse* fuse_ = nullptr;
   std::thread thread_;
   std::string mountpoint_;
+  std::set<OpenCommandFile*> open_files_;
 };
 
 // Whether this process can mount FUSE volumes; the reason when it cannot.
