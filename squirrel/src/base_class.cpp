@@ -82,7 +82,7 @@ static SQInteger weakref_ref(HSQUIRRELVM v) {
 }
 
 const SQRegFunction sq_weakref_delegate_funcs[] = {
-    {"ref", weakref_ref, 1, "r"},
+    {"ref", weakref_ref, 1, "."},
     {"weakref", native_weakref, 1, nullptr},
     {"tostring", native_tostring, 1, "."},
     {nullptr, nullptr, 0, nullptr},

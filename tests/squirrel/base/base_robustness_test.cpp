@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "script_harness.h"
@@ -62,6 +63,8 @@ const Case kCases[] = {
     {"rawdelete of a missing key answers null", "print({}.rawdelete(\"k\") == null);", true, "true"},
     {"array of negative size", "array(-1);", false, "negative size"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class BaseRobustness : public testing::TestWithParam<Case> {};
 
