@@ -26,6 +26,10 @@ bool parse_nes_header(const uint8_t* data, size_t size, NesHeader& header, std::
   header.prg_size = size_t{data[4]} * 0x4000;
   header.chr_size = size_t{data[5]} * 0x2000;
   header.mapper = (data[6] >> 4) | (data[7] & 0xF0);
+  // Old images carry text in bytes 7-15 ("DiskDude!"); outside NES 2.0 headers,
+  // anything in bytes 12-15 means byte 7 is not a mapper nibble.
+  const bool nes2 = (data[7] & 0x0C) == 0x08;
+  if (!nes2 && (data[12] | data[13] | data[14] | data[15]) != 0) header.mapper = data[6] >> 4;
   header.battery = (data[6] & 0x02) != 0;
   header.trainer = (data[6] & 0x04) != 0;
   if (data[6] & 0x08)

@@ -1,6 +1,7 @@
 // Synthetic images: header fields, distinguishable banks, and CRC forging.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -31,6 +32,18 @@ TEST(TestRom, HeaderDescribesTheSpec) {
       EXPECT_EQ(nes.size(), 16 + header.prg_size + header.chr_size);
     }
   }
+}
+
+TEST(NesHeader, MapperNibbleOfByte7IsIgnoredUnderTrailingText) {
+  sim::TestRomSpec spec;
+  spec.mapper = 0x42;
+  auto nes = sim::make_test_rom(spec);
+  sim::NesHeader header;
+  ASSERT_TRUE(sim::parse_nes_header(nes.data(), nes.size(), header, nullptr));
+  EXPECT_EQ(header.mapper, 0x42);
+  std::memcpy(&nes[7], "DiskDude!", 9);
+  ASSERT_TRUE(sim::parse_nes_header(nes.data(), nes.size(), header, nullptr));
+  EXPECT_EQ(header.mapper, 2);
 }
 
 TEST(TestRom, EveryBankDiffers) {
