@@ -28,7 +28,10 @@ std::vector<uint8_t> pattern(size_t size) {
 struct RealFile {
   std::string path;
   std::vector<uint8_t> bytes;
-  RealFile(const std::string& dir, size_t size) : path(dir + "/uncached_read_test.bin"), bytes(pattern(size)) {
+  // Named after the running test: ctest runs tests side by side in one folder.
+  RealFile(const std::string& dir, size_t size)
+      : path(dir + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin"),
+        bytes(pattern(size)) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
@@ -122,7 +125,7 @@ TEST(DeviceLinuxUncachedRead, ChannelReadsARealDataWindow) {
   unsetenv(kDumperOverrideEnv);
   set_volume_platform(nullptr);
   dumper_drive = DEVICE_TEST_DISK_DIR;
-  std::string path = dumper_file("uncached_read_test.bin");
+  std::string path = dumper_file(file.path.substr(file.path.rfind('/') + 1).c_str());
   EXPECT_EQ(path, file.path);
   uint8_t got[16];
   EXPECT_EQ(read_uncached(path, got, 16, 0x8001), 16);

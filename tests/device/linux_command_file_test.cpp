@@ -1,0 +1,57 @@
+// The command file on a real disk through the Linux platform layer.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "device/channel.h"
+#include "device/commands.h"
+#include "device/platform.h"
+
+namespace {
+
+std::vector<uint8_t> contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class DeviceLinuxCommandFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv(kDumperOverrideEnv);
+    set_volume_platform(nullptr);
+    dumper_drive = std::string(DEVICE_TEST_DISK_DIR) + "/";
+    path = dumper_file(kCommandFile);
+  }
+  void TearDown() override {
+    std::remove(path.c_str());
+    dumper_drive.clear();
+  }
+  std::string path;
+};
+
+TEST_F(DeviceLinuxCommandFile, EachRequestReplacesTheFile) {
+  EXPECT_EQ(path, std::string(DEVICE_TEST_DISK_DIR) + "/CMD.CMD");
+  const uint8_t data[1000] = {};
+  ASSERT_EQ(write_cpu_bytes(0x6000, data, 3), 1536);
+  EXPECT_EQ(contents(path).size(), 1536u);
+  ASSERT_EQ(init_device(1), 512);
+  std::vector<uint8_t> file = contents(path);
+  ASSERT_EQ(file.size(), 512u) << "a shorter request truncates the longer one before it";
+  EXPECT_EQ(file[0], 0x5A);
+  EXPECT_EQ(file[3], 1);
+  EXPECT_EQ(write_cpu_bytes(0x6000, data, 0), 0);
+  EXPECT_TRUE(contents(path).empty());
+}
+
+TEST_F(DeviceLinuxCommandFile, MissingOrUnwritableVolumeReportsZero) {
+  dumper_drive = std::string(DEVICE_TEST_DISK_DIR) + "/no_such_volume";
+  EXPECT_EQ(init_device(0), 0);
+  EXPECT_EQ(system_volume_platform().write_file("/dev/full", "x", 1), -1);
+}
+
+}  // namespace
