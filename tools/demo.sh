@@ -2,23 +2,26 @@
 # Starts the tool on a virtual dumper: makes a synthetic cartridge (or takes
 # --rom FILE), mounts the virtual dumper's volume on a temporary folder, runs
 # the tool with VU3_DUMPER pointing there, and unmounts when the tool exits.
-#   tools/demo.sh <bindir> [--rom FILE.nes] [--flash] [--erase-ms N] [tool arguments...]
+# The cartridge is flash, so every command can be tried, unless --mask-rom.
+#   tools/demo.sh <bindir> [--rom FILE.nes] [--mask-rom] [--erase-ms N] [tool arguments...]
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
-  echo "usage: $0 <bindir> [--rom FILE.nes] [--flash] [--erase-ms N] [tool arguments...]" >&2
+  echo "usage: $0 <bindir> [--rom FILE.nes] [--mask-rom] [--erase-ms N] [tool arguments...]" >&2
   exit 2
 fi
 bin=$(cd "$1" && pwd)
 shift
 
 rom=""
+flash=(--flash)
 dumper_args=()
 tool_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --rom) rom=$2; shift 2 ;;
-    --flash) dumper_args+=(--flash); shift ;;
+    --flash) flash=(--flash); shift ;;
+    --mask-rom) flash=(); shift ;;
     --erase-ms) dumper_args+=(--erase-ms "$2"); shift 2 ;;
     *) tool_args+=("$1"); shift ;;
   esac
@@ -57,7 +60,7 @@ if [ -z "$rom" ]; then
   "$bin/vu3-make-test-rom" --mapper 1 --prg 128 --chr 128 --battery --mirroring h -o "$rom"
 fi
 
-"$bin/vu3-virtual-dumper" "$mnt" --rom "$rom" ${dumper_args[@]+"${dumper_args[@]}"} --foreground &
+"$bin/vu3-virtual-dumper" "$mnt" --rom "$rom" ${flash[@]+"${flash[@]}"} ${dumper_args[@]+"${dumper_args[@]}"} --foreground &
 dumper_pid=$!
 
 for _ in $(seq 1 50); do
@@ -74,5 +77,5 @@ if [ ! -e "$mnt/H-DRIVER.DMP" ]; then
   exit 1
 fi
 
-echo "demo: virtual dumper mounted on $mnt with $(basename "$rom")"
+echo "demo: virtual dumper mounted on $mnt with $(basename "$rom")${flash[0]+ (flash)}"
 VU3_DUMPER="$mnt" "$bin/vu3" "${tool_args[@]+"${tool_args[@]}"}"
