@@ -1,5 +1,7 @@
 // The command file on a real disk through the Linux platform layer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,18 +26,23 @@ class DeviceLinuxCommandFile : public ::testing::Test {
   void SetUp() override {
     unsetenv(kDumperOverrideEnv);
     set_volume_platform(nullptr);
-    dumper_drive = std::string(DEVICE_TEST_DISK_DIR) + "/";
+    // A volume folder per test: ctest runs tests side by side.
+    volume = std::string(DEVICE_TEST_DISK_DIR) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    mkdir(volume.c_str(), 0755);
+    dumper_drive = volume + "/";
     path = dumper_file(kCommandFile);
   }
   void TearDown() override {
     std::remove(path.c_str());
+    rmdir(volume.c_str());
     dumper_drive.clear();
   }
+  std::string volume;
   std::string path;
 };
 
 TEST_F(DeviceLinuxCommandFile, EachRequestReplacesTheFile) {
-  EXPECT_EQ(path, std::string(DEVICE_TEST_DISK_DIR) + "/CMD.CMD");
+  EXPECT_EQ(path, volume + "/CMD.CMD");
   const uint8_t data[1000] = {};
   ASSERT_EQ(write_cpu_bytes(0x6000, data, 3), 1536);
   EXPECT_EQ(contents(path).size(), 1536u);
