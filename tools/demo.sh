@@ -42,8 +42,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/vu3-demo.XXXXXX")
 mnt="$work/dumper"
 mkdir "$mnt"
 dumper_pid=""
+tool_pid=""
 
 cleanup() {
+  if [ -n "$tool_pid" ] && kill -0 "$tool_pid" 2>/dev/null; then
+    kill "$tool_pid" 2>/dev/null || true
+    wait "$tool_pid" 2>/dev/null || true
+  fi
   if [ -n "$dumper_pid" ] && kill -0 "$dumper_pid" 2>/dev/null; then
     kill "$dumper_pid" 2>/dev/null || true
     wait "$dumper_pid" 2>/dev/null || true
@@ -78,4 +83,11 @@ if [ ! -e "$mnt/H-DRIVER.DMP" ]; then
 fi
 
 echo "demo: virtual dumper mounted on $mnt with $(basename "$rom")${flash[0]+ (flash)}"
-VU3_DUMPER="$mnt" "$bin/vu3" "${tool_args[@]+"${tool_args[@]}"}"
+# The tool runs as a child that this script waits for, so that a signal to the
+# script still unmounts the volume at once.
+VU3_DUMPER="$mnt" "$bin/vu3" "${tool_args[@]+"${tool_args[@]}"}" &
+tool_pid=$!
+status=0
+wait "$tool_pid" || status=$?
+tool_pid=""
+exit "$status"
