@@ -1,0 +1,273 @@
+// The real main window driven like a user would, against the virtual dumper and
+// the shipped mapper scripts: Info, Dump, Read RAM / Write RAM, FLASH, Cancel
+// and quitting in the middle of a job.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "common/crc32.h"
+#include "engine/famicom_thread.h"
+#include "log_reader.h"
+#include "scripted_dialogs.h"
+#include "ui/main_tab.h"
+#include "ui/settings.h"
+#include "ui/tab_dialog.h"
+#include "virtual_dumper_fixture.h"
+
+namespace {
+
+QByteArray bytesOf(const std::vector<uint8_t>& v) {
+  return QByteArray(reinterpret_cast<const char*>(v.data()), static_cast<int>(v.size()));
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QString hex(uint32_t value) { return QString::number(value, 16); }
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    tab().setUserDialogs(&dialogs);
+    ASSERT_TRUE(QFile::exists(tab().scriptPathFor(0))) << "mapper scripts are copied beside the tests";
+    // Every log line the worker delivers, with the command buttons' state at that moment.
+    QObject::connect(tab().transferWorker(), &FamicomThread::log, &tab(), [this](const QString& line) {
+      workerLines << line;
+      busyDuringWorkerLines = busyDuringWorkerLines && !tab().dumpButton()->isEnabled() &&
+                              tab().cancelButton()->isEnabled();
+    });
+  }
+
+  MainTab& tab() { return *window.mainTab(); }
+  Settings& settings() { return *tab().settingsPanel(); }
+  QStringList newLines() const { return linesAfter(*window.mainTab()->logView(), skip); }
+  void markLog() { skip = visibleLines(*tab().logView()).size(); }
+
+  // Lets the job run to its end and delivers its queued signals.
+  void finishJob() {
+    tab().transferWorker()->wait();
+    QCoreApplication::processEvents();
+  }
+
+  void expectBusy() {
+    EXPECT_TRUE(tab().transferWorker()->isRunning() || tab().transferWorker()->isFinished());
+    for (QPushButton* b : {tab().infoButton(), tab().dumpButton(), tab().readRamButton(), tab().flashButton(),
+                           tab().writeRamButton()})
+      EXPECT_FALSE(b->isEnabled());
+    EXPECT_TRUE(tab().cancelButton()->isEnabled());
+  }
+
+  void expectIdle() {
+    EXPECT_TRUE(tab().dumpButton()->isEnabled());
+    EXPECT_FALSE(tab().cancelButton()->isEnabled());
+  }
+
+  PluggedDumper plugged;
+  QTemporaryDir files;
+  ScriptedDialogs dialogs;
+  TabDialog window;
+  QStringList workerLines;
+  bool busyDuringWorkerLines = true;
+  int skip = 0;
+};
+
+}  // namespace
+
+TEST_F(Window, InfoThenDumpWritesTheCartridgeImage) {
+  // A cartridge that identifies as Donkey Kong (Japan): NROM, 16 KB PRG, 8 KB CHR.
+  sim::TestRomSpec spec;
+  spec.prg_kb = 16;
+  spec.chr_kb = 8;
+  std::vector<uint8_t> nes = sim::make_test_rom(spec);
+  ASSERT_TRUE(sim::forge_last_prg_bank_crc(nes, 0xA121D339u));
+  ASSERT_TRUE(plugged.insert(nes));
+
+  tab().infoButton()->click();
+  EXPECT_EQ(settings().getMmcType(), 0);
+  EXPECT_EQ(settings().getPrgSize(), 16384);
+  EXPECT_EQ(settings().getChrSize(), 8192);
+  EXPECT_EQ(settings().getMirType(), 1);
+
+  const QString out = files.path() + "/dk.nes";
+  dialogs.fileAnswers << out;
+  markLog();
+  tab().dumpButton()->click();
+  expectBusy();
+  // A change while the job runs is for later jobs only.
+  settings().selectPrgSize(32768);
+  settings().selectChrSize(0);
+  finishJob();
+
+  const QStringList lines = newLines();
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Reading data from ROM to file:");
+  EXPECT_EQ(lines[1], out);
+  QStringList workerShown;  // the worker's lines as the log shows them
+  for (const QString& line : workerLines)
+    for (const QString& part : line.split('\n'))
+      if (!part.isEmpty()) workerShown << part;
+  EXPECT_EQ(lines.mid(2, workerShown.size()), workerShown) << "the start line comes before any worker line";
+  const std::vector<uint8_t> prg(nes.begin() + 16, nes.begin() + 16 + 16384);
+  const std::vector<uint8_t> chr(nes.begin() + 16 + 16384, nes.end());
+  EXPECT_TRUE(workerLines.contains("PRG CRC: 0x" + hex(crc32(prg.data(), prg.size()))));
+  EXPECT_TRUE(workerLines.contains("CHR CRC: 0x" + hex(crc32(chr.data(), chr.size()))));
+  EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({">Success!", "----"}));
+  EXPECT_TRUE(busyDuringWorkerLines);
+  expectIdle();
+
+  // Header: 1 PRG unit, 1 CHR unit, mapper 0, horizontal mirroring, no battery.
+  QByteArray expected("NES\x1A\x01\x01", 6);
+  expected.append(QByteArray(10, '\0'));
+  expected.append(bytesOf(prg)).append(bytesOf(chr));
+  EXPECT_EQ(readFile(out), expected);
+}
+
+TEST_F(Window, SaveMemoryRoundTrip) {
+  sim::TestRomSpec spec;
+  spec.mapper = 1;
+  spec.prg_kb = 128;
+  spec.chr_kb = 0;
+  spec.battery = true;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec)));
+  std::vector<uint8_t>& ram = plugged.dumper.board()->prg_ram();
+  ASSERT_EQ(ram.size(), 8192u);
+  for (size_t i = 0; i < ram.size(); ++i) ram[i] = static_cast<uint8_t>(i * 7 + 3);
+  const QByteArray saved = bytesOf(ram);
+
+  settings().selectMmcType(1);
+  settings().selectRamSize(8192);
+  const QString savePath = files.path() + "/game.sav";
+  dialogs.fileAnswers << savePath;
+  markLog();
+  tab().readRamButton()->click();
+  expectBusy();
+  finishJob();
+  EXPECT_EQ(newLines().mid(0, 2), QStringList({"Reading save to file:", savePath}));
+  EXPECT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Success!", "----"}));
+  EXPECT_EQ(readFile(savePath), saved);
+
+  QByteArray changed = saved;
+  for (char& byte : changed) byte = static_cast<char>(~byte);
+  writeFile(savePath, changed);
+  dialogs.fileAnswers << savePath;
+  markLog();
+  tab().writeRamButton()->click();
+  finishJob();
+  EXPECT_EQ(newLines().mid(0, 2), QStringList({"Writing save to cartridge from file:", savePath}));
+  EXPECT_EQ(newLines().last(), "----");
+  EXPECT_EQ(bytesOf(plugged.dumper.prg_ram()), changed);
+  expectIdle();
+}
+
+TEST_F(Window, FlashProgramsAWriteableCartridge) {
+  sim::CartridgeOptions flashCart;
+  flashCart.writeable = true;
+  flashCart.blank = true;
+  sim::TestRomSpec blankSpec;
+  blankSpec.mapper = 0;
+  blankSpec.prg_kb = 32;
+  blankSpec.chr_kb = 8;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(blankSpec), flashCart));
+
+  sim::TestRomSpec imageSpec = blankSpec;
+  imageSpec.pattern = 0x5C;
+  const std::vector<uint8_t> image = sim::make_test_rom(imageSpec);
+  const QString path = files.path() + "/homebrew.nes";
+  writeFile(path, bytesOf(image));
+
+  settings().selectMmcType(4);  // the file's header decides
+  dialogs.fileAnswers << path;
+  markLog();
+  tab().flashButton()->click();
+  EXPECT_EQ(settings().getMmcType(), 0);
+  expectBusy();
+  finishJob();
+
+  EXPECT_EQ(newLines().mid(0, 2), QStringList({"Writing rom to cartridge from file:", path}));
+  EXPECT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Success!", "----"}));
+  EXPECT_EQ(bytesOf(plugged.dumper.prg()), bytesOf(image).mid(16, 32768));
+  EXPECT_EQ(bytesOf(plugged.dumper.chr()), bytesOf(image).mid(16 + 32768));
+  expectIdle();
+}
+
+// A flash whose erase never finishes keeps the job in its erase wait: the one
+// place where Cancel and quitting are looked at.
+class SlowErase : public Window {
+ protected:
+  void startFlash() {
+    sim::CartridgeOptions flashCart;
+    flashCart.writeable = true;
+    flashCart.erase_ms = 3600 * 1000;
+    sim::TestRomSpec spec;
+    ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec), flashCart));
+    const QString path = files.path() + "/image.nes";
+    writeFile(path, bytesOf(sim::make_test_rom(spec)));
+    dialogs.fileAnswers << path;
+    tab().flashButton()->click();
+    ASSERT_TRUE(tab().transferWorker()->isRunning());
+  }
+};
+
+TEST_F(SlowErase, CancelEndsTheEraseWaitAsAFailure) {
+  startFlash();
+  markLog();
+  tab().cancelButton()->click();
+  finishJob();
+  EXPECT_FALSE(workerLines.contains("Erase PRG finish."));
+  EXPECT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Operation failure.", "----"}));
+  expectIdle();
+}
+
+TEST_F(SlowErase, QuittingMidJobAsksAndStopsTheJobOnlyWhenConfirmed) {
+  startFlash();
+  dialogs.confirmAnswer = false;
+  window.close();
+  ASSERT_EQ(dialogs.asked.last().kind, "confirm");
+  EXPECT_TRUE(dialogs.asked.last().folder.contains("cartridge"));  // the question names the risk
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(tab().transferWorker()->isRunning());
+
+  dialogs.confirmAnswer = true;
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(tab().transferWorker()->isRunning());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(workerLines.contains("Erase PRG finish."));
+}
+
+TEST_F(Window, QuittingWhenIdleAsksNothing) {
+  window.close();
+  EXPECT_TRUE(dialogs.asked.isEmpty());
+  EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(Window, QuittingMidDumpLeavesNoResultFile) {
+  sim::TestRomSpec spec;
+  spec.prg_kb = 32;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec)));
+  settings().selectPrgSize(32768);
+  settings().selectChrSize(8192);
+  const QString out = files.path() + "/partial.nes";
+  dialogs.fileAnswers << out;
+  dialogs.confirmAnswer = true;
+  tab().dumpButton()->click();
+  window.close();  // whether the dump was still running or not, nothing half-written may stay
+  QCoreApplication::processEvents();
+  const QByteArray written = readFile(out);
+  EXPECT_TRUE(written.isEmpty() || written.size() == 16 + 32768 + 8192) << written.size();
+  EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).size() <= 1) << "no temporary file left behind";
+}
