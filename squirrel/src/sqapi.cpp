@@ -1042,7 +1042,7 @@ const SQChar* sq_getlocal(HSQUIRRELVM v, SQUnsignedInteger level, SQUnsignedInte
   SQUnsignedInteger n = 0;
   for (SQInteger k = (SQInteger)fp->_localvarinfos.size() - 1; k >= 0; k--) {
     const SQLocalVarInfo& lv = fp->_localvarinfos[(size_t)k];
-    if (lv.start_op <= pc && pc < lv.end_op) {
+    if (lv.start_op <= pc && pc < lv.end_op && _string(lv.name)->_len > 0) {
       if (n == idx) {
         v->Push(SQObjectPtr(v->_stack[(size_t)(base + lv.pos)]));
         return _stringval(lv.name);

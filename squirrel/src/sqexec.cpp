@@ -458,7 +458,8 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_TAILCALL: {
         const SQObjectPtr& f = R(i.a1);
         if (f._type == OT_CLOSURE && !f._unVal.pClosure->Proto()->_bgenerator &&
-            _callsstack.back().ntraps == 0 && !_callsstack.back().generator) {
+            _callsstack.back().ntraps == 0 && !_callsstack.back().generator &&
+            !(_callsstack.back().target >= 0 && (_callsstack.back().target & 0x40000000))) {
           SQObjectPtr callee = f;
           SQInteger n = i.a2;
           SQCallInfo old = _callsstack.back();
@@ -622,15 +623,15 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       }
       case OP_PREPFOREACH: continue;
       case OP_FOREACH: {
-        SQObjectPtr container = R(i.a0), iter = R(i.a0 + 1), k, v;
+        SQObjectPtr container = R(i.a0), iter = R(i.a3 + 1), k, v;
         bool exhausted;
         if (!FOREACH(container, iter, k, v, exhausted)) THROW();
         if (exhausted) {
           _callsstack.back().ip += i.a1;
           continue;
         }
-        R(i.a0 + 1) = std::move(iter);
-        if (i.a2 != kNoReg) R(i.a2) = std::move(k);
+        R(i.a3 + 1) = std::move(iter);
+        R(i.a2) = std::move(k);
         R(i.a3) = std::move(v);
         continue;
       }

@@ -1,0 +1,320 @@
+#include "sqlexer.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+namespace {
+const std::unordered_map<std::string, SQInteger>& Keywords() {
+  static const std::unordered_map<std::string, SQInteger> k = {
+      {"while", TK_WHILE},       {"do", TK_DO},           {"if", TK_IF},
+      {"else", TK_ELSE},         {"break", TK_BREAK},     {"continue", TK_CONTINUE},
+      {"return", TK_RETURN},     {"null", TK_NULL},       {"function", TK_FUNCTION},
+      {"local", TK_LOCAL},       {"for", TK_FOR},         {"foreach", TK_FOREACH},
+      {"in", TK_IN},             {"typeof", TK_TYPEOF},   {"base", TK_BASE},
+      {"delete", TK_DELETE},     {"try", TK_TRY},         {"catch", TK_CATCH},
+      {"throw", TK_THROW},       {"clone", TK_CLONE},     {"yield", TK_YIELD},
+      {"resume", TK_RESUME},     {"switch", TK_SWITCH},   {"case", TK_CASE},
+      {"default", TK_DEFAULT},   {"this", TK_THIS},       {"class", TK_CLASS},
+      {"extends", TK_EXTENDS},   {"constructor", TK_CONSTRUCTOR}, {"instanceof", TK_INSTANCEOF},
+      {"true", TK_TRUE},         {"false", TK_FALSE},     {"static", TK_STATIC},
+      {"enum", TK_ENUM},         {"const", TK_CONST},     {"__LINE__", TK_LINE},
+      {"__FILE__", TK_FILE},     {"rawcall", TK_RAWCALL}};
+  return k;
+}
+}  // namespace
+
+SQLexer::SQLexer(SQLEXREADFUNC rg, SQUserPointer up) : _readf(rg), _up(up) { Next(); }
+
+void SQLexer::Next() {
+  SQInteger c = _readf(_up);
+  _currentcolumn++;
+  if (c == 0) {
+    _curr = 0;
+    _eof = true;
+    return;
+  }
+  _curr = (int)(unsigned char)c;
+}
+
+SQInteger SQLexer::Fail(const char* msg) {
+  _error = msg;
+  return -1;
+}
+
+SQInteger SQLexer::Lex() {
+  _lasttokenline = _currentline;
+  while (!_eof || _curr != 0) {
+    if (_eof && _curr == 0) break;
+    switch (_curr) {
+      case '\t': case '\r': case ' ': Next(); continue;
+      case '\n':
+        _currentline++;
+        _prevtoken = _curtoken;
+        _curtoken = '\n';
+        Next();
+        _currentcolumn = 1;
+        continue;
+      case '#':
+        while (_curr != '\n' && !(_eof && _curr == 0)) Next();
+        continue;
+      case '/':
+        Next();
+        if (_curr == '*') {
+          Next();
+          for (;;) {
+            if (_eof && _curr == 0) return Fail("missing \"*/\" in comment");
+            if (_curr == '*') {
+              Next();
+              if (_curr == '/') {
+                Next();
+                break;
+              }
+              continue;
+            }
+            if (_curr == '\n') _currentline++;
+            Next();
+          }
+          continue;
+        }
+        if (_curr == '/') {
+          while (_curr != '\n' && !(_eof && _curr == 0)) Next();
+          continue;
+        }
+        if (_curr == '=') { Next(); return Tok(TK_DIVEQ); }
+        if (_curr == '>') { Next(); return Tok(TK_ATTR_CLOSE); }
+        return Tok('/');
+      case '=':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_EQ); }
+        return Tok('=');
+      case '<':
+        Next();
+        if (_curr == '=') {
+          Next();
+          if (_curr == '>') { Next(); return Tok(TK_3WAYSCMP); }
+          return Tok(TK_LE);
+        }
+        if (_curr == '-') { Next(); return Tok(TK_NEWSLOT); }
+        if (_curr == '<') { Next(); return Tok(TK_SHIFTL); }
+        if (_curr == '/') { Next(); return Tok(TK_ATTR_OPEN); }
+        return Tok('<');
+      case '>':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_GE); }
+        if (_curr == '>') {
+          Next();
+          if (_curr == '>') { Next(); return Tok(TK_USHIFTR); }
+          return Tok(TK_SHIFTR);
+        }
+        return Tok('>');
+      case '!':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_NE); }
+        return Tok('!');
+      case '@':
+        Next();
+        if (_curr == '"') return Tok(ReadString('"', true));
+        return Tok('@');
+      case '"':
+      case '\'': return Tok(ReadString(_curr, false));
+      case '{': case '}': case '(': case ')': case '[': case ']': case ';': case ',': case '?': case '^':
+      case '~': {
+        SQInteger t = _curr;
+        Next();
+        return Tok(t);
+      }
+      case '.':
+        Next();
+        if (_curr != '.') return Tok('.');
+        Next();
+        if (_curr != '.') return Fail("invalid token '..'");
+        Next();
+        return Tok(TK_VARPARAMS);
+      case '&':
+        Next();
+        if (_curr == '&') { Next(); return Tok(TK_AND); }
+        return Tok('&');
+      case '|':
+        Next();
+        if (_curr == '|') { Next(); return Tok(TK_OR); }
+        return Tok('|');
+      case ':':
+        Next();
+        if (_curr == ':') { Next(); return Tok(TK_DOUBLE_COLON); }
+        return Tok(':');
+      case '*':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_MULEQ); }
+        return Tok('*');
+      case '%':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_MODEQ); }
+        return Tok('%');
+      case '-':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_MINUSEQ); }
+        if (_curr == '-') { Next(); return Tok(TK_MINUSMINUS); }
+        return Tok('-');
+      case '+':
+        Next();
+        if (_curr == '=') { Next(); return Tok(TK_PLUSEQ); }
+        if (_curr == '+') { Next(); return Tok(TK_PLUSPLUS); }
+        return Tok('+');
+      default:
+        if (isdigit(_curr)) return Tok(ReadNumber());
+        if (isalpha(_curr) || _curr == '_') return Tok(ReadId());
+        return Fail("unexpected character");
+    }
+  }
+  return Tok(0);
+}
+
+SQInteger SQLexer::Tok(SQInteger t) {
+  _prevtoken = _curtoken;
+  _curtoken = t;
+  _tokenline = _currentline;
+  return t;
+}
+
+SQInteger SQLexer::ReadId() {
+  std::string s;
+  do {
+    s += (char)_curr;
+    Next();
+  } while (isalnum(_curr) || _curr == '_');
+  auto it = Keywords().find(s);
+  if (it != Keywords().end()) return it->second;
+  _svalue = s;
+  return TK_IDENTIFIER;
+}
+
+SQInteger SQLexer::ReadNumber() {
+  std::string s;
+  bool isfloat = false;
+  if (_curr == '0') {
+    Next();
+    if (_curr == 'x' || _curr == 'X') {
+      Next();
+      SQUnsignedInteger v = 0;
+      int n = 0;
+      while (isxdigit(_curr)) {
+        v = v * 16 + (SQUnsignedInteger)(isdigit(_curr) ? _curr - '0' : (tolower(_curr) - 'a' + 10));
+        Next();
+        n++;
+      }
+      if (n == 0) return Fail("expected hex digits after '0x'");
+      _nvalue = (SQInteger)v;
+      return TK_INTEGER;
+    }
+    if (isdigit(_curr)) {
+      SQUnsignedInteger v = 0;
+      while (isdigit(_curr)) {
+        if (_curr > '7') return Fail("invalid octal number");
+        v = v * 8 + (SQUnsignedInteger)(_curr - '0');
+        Next();
+      }
+      _nvalue = (SQInteger)v;
+      return TK_INTEGER;
+    }
+    s = "0";
+  }
+  while (isdigit(_curr)) {
+    s += (char)_curr;
+    Next();
+  }
+  if (_curr == '.') {
+    isfloat = true;
+    s += '.';
+    Next();
+    while (isdigit(_curr)) {
+      s += (char)_curr;
+      Next();
+    }
+  }
+  if (_curr == 'e' || _curr == 'E') {
+    isfloat = true;
+    s += 'e';
+    Next();
+    if (_curr == '+' || _curr == '-') {
+      s += (char)_curr;
+      Next();
+    }
+    if (!isdigit(_curr)) return Fail("exponent expected");
+    while (isdigit(_curr)) {
+      s += (char)_curr;
+      Next();
+    }
+  }
+  if (isfloat) {
+    _fvalue = (SQFloat)strtod(s.c_str(), nullptr);
+    return TK_FLOAT;
+  }
+  SQUnsignedInteger v = 0;
+  for (char c : s) v = v * 10 + (SQUnsignedInteger)(c - '0');
+  _nvalue = (SQInteger)v;
+  return TK_INTEGER;
+}
+
+SQInteger SQLexer::ReadString(int delim, bool verbatim) {
+  std::string s;
+  Next();
+  for (;;) {
+    if (_eof && _curr == 0) return Fail("unfinished string");
+    if (_curr == delim) {
+      Next();
+      if (verbatim && _curr == delim) {
+        s += (char)delim;
+        Next();
+        continue;
+      }
+      break;
+    }
+    if (_curr == '\n') {
+      if (!verbatim) return Fail("newline in a constant");
+      _currentline++;
+      s += '\n';
+      Next();
+      continue;
+    }
+    if (_curr == '\\' && !verbatim) {
+      Next();
+      switch (_curr) {
+        case 'x': {
+          Next();
+          if (!isxdigit(_curr)) return Fail("hexadecimal number expected");
+          int v = 0, n = 0;
+          while (isxdigit(_curr) && n < 2) {
+            v = v * 16 + (isdigit(_curr) ? _curr - '0' : (tolower(_curr) - 'a' + 10));
+            Next();
+            n++;
+          }
+          s += (char)v;
+          continue;
+        }
+        case 't': s += '\t'; break;
+        case 'a': s += '\a'; break;
+        case 'b': s += '\b'; break;
+        case 'n': s += '\n'; break;
+        case 'r': s += '\r'; break;
+        case 'v': s += '\v'; break;
+        case 'f': s += '\f'; break;
+        case '0': s += '\0'; break;
+        case '\\': s += '\\'; break;
+        case '"': s += '"'; break;
+        case '\'': s += '\''; break;
+        default: return Fail("unrecognised escaper char");
+      }
+      Next();
+      continue;
+    }
+    s += (char)_curr;
+    Next();
+  }
+  if (delim == '\'') {
+    if (s.size() != 1) return Fail("invalid character");
+    _nvalue = (SQInteger)(signed char)s[0];
+    return TK_INTEGER;
+  }
+  _svalue = s;
+  return TK_STRING_LITERAL;
+}
