@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>FLASH</source>
-        <translation>書き込み</translation>
+        <translation>ROM 書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>
