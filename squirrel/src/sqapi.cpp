@@ -1199,3 +1199,67 @@ void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budget) {
   v->_budget = budget;
   v->_budgetused = 0;
 }
+
+SQRESULT sq_getcalleeat(HSQUIRRELVM v, SQInteger level) {
+  SQInteger n = (SQInteger)v->_callsstack.size();
+  if (level < 0 || level >= n) return sq_throwerror(v, "the level doesn't exist");
+  v->Push(SQObjectPtr(v->_callsstack[(size_t)(n - 1 - level)].closure));
+  return SQ_OK;
+}
+
+SQRESULT sq_getgeneratorstate(HSQUIRRELVM v, SQInteger idx, SQInteger* state) {
+  HSQOBJECT o;
+  sq_getstackobj(v, idx, &o);
+  if (o._type != OT_GENERATOR) return sq_throwerror(v, "the object is not a generator");
+  switch (o._unVal.pGenerator->_state) {
+    case SQGenerator::eDead: *state = 0; break;
+    case SQGenerator::eSuspended: *state = 1; break;
+    default: *state = 2; break;
+  }
+  return SQ_OK;
+}
+
+namespace {
+void SetSlot(HSQUIRRELVM v, SQTable* t, const char* key, const SQObjectPtr& val) {
+  t->NewSlot(MakeString(v->_ss, key), val);
+}
+}  // namespace
+
+SQRESULT sq_getclosureinfos(HSQUIRRELVM v, SQInteger idx) {
+  HSQOBJECT o;
+  sq_getstackobj(v, idx, &o);
+  SQSharedState* ss = v->_ss;
+  SQObjectPtr res = MakeObj(OT_TABLE, SQTable::Create(ss, 0));
+  SQTable* t = res._unVal.pTable;
+  if (o._type == OT_CLOSURE) {
+    SQClosure* c = o._unVal.pClosure;
+    SQFunctionProto* fp = c->Proto();
+    SetSlot(v, t, "native", SQObjectPtr(false));
+    SetSlot(v, t, "name", fp->_name);
+    SetSlot(v, t, "src", fp->_sourcename);
+    SQArray* params = SQArray::Create(ss, 0);
+    SQObjectPtr pa = MakeObj(OT_ARRAY, params);
+    for (SQInteger i = 0; i < fp->_nparams && i < (SQInteger)fp->_localvarinfos.size(); i++)
+      params->_values.push_back(fp->_localvarinfos[(size_t)i].name);
+    if (fp->_varparams) params->_values.push_back(MakeString(ss, "..."));
+    SetSlot(v, t, "parameters", pa);
+    SQArray* defs = SQArray::Create(ss, 0);
+    SQObjectPtr da = MakeObj(OT_ARRAY, defs);
+    defs->_values = c->_defaultparams;
+    SetSlot(v, t, "defparams", da);
+    SetSlot(v, t, "varargs", SQObjectPtr((SQInteger)(fp->_varparams ? 1 : 0)));
+  } else if (o._type == OT_NATIVECLOSURE) {
+    SQNativeClosure* c = o._unVal.pNativeClosure;
+    SetSlot(v, t, "native", SQObjectPtr(true));
+    SetSlot(v, t, "name", c->_name);
+    SetSlot(v, t, "paramscheck", SQObjectPtr(c->_nparamscheck));
+    SQArray* tc = SQArray::Create(ss, 0);
+    SQObjectPtr ta = MakeObj(OT_ARRAY, tc);
+    for (SQInteger m : c->_typecheck) tc->_values.push_back(SQObjectPtr(m));
+    SetSlot(v, t, "typecheck", ta);
+  } else {
+    return sq_throwerror(v, "the object is not a closure");
+  }
+  v->Push(res);
+  return SQ_OK;
+}

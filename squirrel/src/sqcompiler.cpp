@@ -711,7 +711,13 @@ class Compiler {
       switch (_token) {
         case '.': {
           Lex();
-          SQObjectPtr name = ExpectId();
+          SQObjectPtr name;
+          if (_token == TK_CONSTRUCTOR) {
+            Lex();
+            name = Str("constructor");
+          } else {
+            name = ExpectId();
+          }
           if (e.k == EK_CONST && e.cval._type == OT_TABLE) {
             SQObjectPtr v;
             if (e.cval._unVal.pTable->Get(name, v)) {

@@ -229,6 +229,7 @@ bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger 
     if (nargs < nparams && nparams - nargs <= ndef) {
       for (SQInteger i = nargs; i < nparams; i++)
         _stack[(size_t)(newbase + i)] = c->_defaultparams[(size_t)(ndef - (nparams - i))];
+      nargs = nparams;
     } else if (!(fp->_varparams && nargs > nparams)) {
       RaiseError("wrong number of parameters");
       return false;
@@ -488,6 +489,11 @@ bool SQVM::Get(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& d
   }
   if (!raw) {
     SQObjectPtr mm;
+    // Tables reach their default delegate through the delegate chain, before _get.
+    if (self._type == OT_TABLE) {
+      SQTable* dd = DefaultDelegate(OT_TABLE);
+      if (dd && dd->Get(key, dest)) return true;
+    }
     if ((self._type == OT_TABLE || self._type == OT_INSTANCE || self._type == OT_USERDATA) &&
         GetDelegateMeta(self, MT_GET, mm)) {
       Push(self);
@@ -860,6 +866,10 @@ bool SQVM::ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res) {
         return true;
     }
   }
+  if (a._type == OT_NULL || b._type == OT_NULL) {
+    res = a._type == OT_NULL ? -1 : 1;
+    return true;
+  }
   RaiseCompareError(a, b);
   return false;
 }
@@ -874,9 +884,6 @@ bool SQVM::InOp(const SQObjectPtr& key, const SQObjectPtr& obj, bool& res) {
     case OT_STRING:
     case OT_USERDATA:
       res = Get(obj, key, tmp, true, false);
-      if (!res && obj._type == OT_TABLE && obj._unVal.pTable->_delegate) res = Get(obj, key, tmp, false, false);
-      if (_lasterror._type != OT_NULL && !res) {
-      }
       return true;
     default:
       res = false;
