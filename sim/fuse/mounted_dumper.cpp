@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -51,6 +53,11 @@ void* on_init(struct fuse_conn_info*, struct fuse_config* config) {
 int on_getattr(const char* path, struct stat* st, struct fuse_file_info*) {
   MountedDumper& m = self();
   std::memset(st, 0, sizeof *st);
+  // The files belong to whoever mounted the volume, dated when it was mounted.
+  static const time_t mounted_at = std::time(nullptr);
+  st->st_uid = getuid();
+  st->st_gid = getgid();
+  st->st_atime = st->st_mtime = st->st_ctime = mounted_at;
   if (std::strcmp(path, "/") == 0) {
     st->st_mode = S_IFDIR | 0755;
     st->st_nlink = 2;
