@@ -53,7 +53,7 @@ void* on_init(struct fuse_conn_info*, struct fuse_config* config) {
 int on_getattr(const char* path, struct stat* st, struct fuse_file_info*) {
   MountedDumper& m = self();
   std::memset(st, 0, sizeof *st);
-  // The files belong to whoever mounted the volume, dated when it was mounted.
+  // The files belong to whoever mounted the volume, dated when first looked at.
   static const time_t mounted_at = std::time(nullptr);
   st->st_uid = getuid();
   st->st_gid = getgid();
