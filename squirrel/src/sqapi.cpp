@@ -665,7 +665,7 @@ SQRESULT sq_getclass(HSQUIRRELVM v, SQInteger idx) {
 
 void sq_weakref(HSQUIRRELVM v, SQInteger idx) {
   SQObjectPtr o = StackGet(v, idx);
-  if (ISREFCOUNTED(o._type)) v->Push(MakeObj(OT_WEAKREF, o._unVal.pRefCounted->GetWeakRef(o._type)));
+  if (ISREFCOUNTED(o._type) && o._type != OT_WEAKREF) v->Push(MakeObj(OT_WEAKREF, o._unVal.pRefCounted->GetWeakRef(o._type)));
   else v->Push(o);
 }
 

@@ -273,8 +273,7 @@ void SQVM::LeaveFrame() {
   _stackbase = c.prevstkbase;
   _top = c.prevtop;
   if (c.generator) c.generator->_state = SQGenerator::eDead;
-  SQInteger from = base > _top ? base : _top;
-  for (SQInteger i = from; i < oldtop; i++) _stack[(size_t)i].Null();
+  for (SQInteger i = base; i < oldtop; i++) _stack[(size_t)i].Null();
   _callsstack.pop_back();
 }
 
@@ -332,7 +331,9 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
   SQInteger oldtop = _top;
   _stackbase = c.prevstkbase;
   _top = c.prevtop;
-  for (SQInteger i = _top; i < oldtop; i++) _stack[(size_t)i].Null();
+  // Arguments and whatever the native pushed are dead now; drop them so
+  // objects are released as soon as the script lets go of them.
+  for (SQInteger i = newbase + 1; i < oldtop; i++) _stack[(size_t)i].Null();
   _callsstack.pop_back();
   return ok;
 }
