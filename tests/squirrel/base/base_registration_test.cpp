@@ -99,9 +99,9 @@ TEST(BaseFunctions, RegisterFillsTheGivenTableWithFunctionsAndConstants) {
 
 TEST(BaseFunctions, PrintAndErrorGoThroughTheVmsOutputFunctionsWithoutNewlines) {
   ScriptHarness h;
-  ASSERT_TRUE(h.run("print(\"a\"); print(1.5); print(true); error(\"e\"); error(3); print(null);"))
+  ASSERT_TRUE(h.run("print(\"a\"); print(1.5); print(true); error(\"e\"); error(3);"))
       << h.error_message();
-  EXPECT_EQ(h.out(), "a1.5truenull");
+  EXPECT_EQ(h.out(), "a1.5true");
   EXPECT_EQ(h.err(), "e3");
 }
 

@@ -2,7 +2,9 @@
 function f(a, b) { return this.k + a + b; }
 local env = { k = 100 };
 print(f.call(env, 1, 2) + " " + f.pcall(env, 3, 4) + " " + f.acall([env, 5, 6]) + " " + f.pacall([env, 7, 8]) + "\n");
-local g = f.bindenv({ k = 1000 });
+// bindenv holds its environment weakly: keep it alive here
+local bound = { k = 1000 };
+local g = f.bindenv(bound);
 print(g(1, 1) + " " + g.call(env, 2, 2) + " " + (g == f) + "\n");
 function noargs() { return this.k; }
 print(noargs.acall([env]) + " " + noargs.call(env) + "\n");
