@@ -2,6 +2,7 @@
 // whole-string match, captures, and rejected patterns.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "sqstdstring.h"
@@ -51,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"[\\d_]+", "x1_2y", 1, 4}, SearchCase{"\\l+", "ABcdE", 2, 4},
                       SearchCase{"\\u+", "abCDe", 2, 4}, SearchCase{"(a|ab)c", "abc", 0, 3},
                       SearchCase{"(?:ab)+", "xababx", 1, 5}, SearchCase{"(a*)*b", "aaab", 0, 4},
-                      SearchCase{"x*$", "abc", 3, 3}, SearchCase{"\\p", "ab,c", 2, 3}));
+                      SearchCase{"x*$", "abc", 3, 3}, SearchCase{"\\p", "ab,c", 2, 3}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) {
+      // Readable names: the pattern with its punctuation spelled as '_'.
+      std::string name = std::to_string(info.index) + "_";
+      for (const char* p = info.param.pattern; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name;
+    });
 
 TEST(Rex, MatchRequiresTheWholeString) {
   struct {
