@@ -28,3 +28,15 @@ try { boom.pacall([env]); } catch (e) print("PA: " + e + "\n");
 try { f.pcall(env, 1); } catch (e) print("N: " + e + "\n");
 try { f.acall(5); } catch (e) print("A: " + e + "\n");
 try { f.bindenv(5); } catch (e) print("B: raised\n");
+
+// getinfos describes a script function and a native one
+function described(a, b = 5, c = "x") { return a; }
+local info = described.getinfos();
+print(info.native + " " + info.name + " " + info.src + "\n");
+local names = "";
+foreach (p in info.parameters) names += p + " ";
+local defaults = "";
+foreach (d in info.defparams) defaults += d + " ";
+print(names + "| " + defaults + "\n");
+local ninfo = print.getinfos();
+print(ninfo.native + " " + ninfo.name + " " + ninfo.paramscheck + "\n");
