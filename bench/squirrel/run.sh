@@ -16,6 +16,7 @@ sq="${SQ:-$root/build/bin/sq}"
 if [ $# -gt 0 ] && [ -x "$1" ] && [ -f "$1" ]; then sq="$1"; shift; fi
 lua="${LUA:-lua5.4}"
 if [ ! -x "$sq" ]; then echo "interpreter not found: $sq (build the sq target or pass its path)" >&2; exit 2; fi
+sq="$(cd "$(dirname "$sq")" && pwd)/$(basename "$sq")"  # the scripts run from this folder
 command -v "$lua" >/dev/null || { echo "$lua not found" >&2; exit 2; }
 
 names=("$@")
