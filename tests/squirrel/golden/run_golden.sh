@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one golden script through the interpreter and compares its standard
-# output, error output and exit status with the files beside it.
+# output, error output and exit status with the files beside it. A
+# <name>.args file holds extra command-line arguments for the script.
 #   run_golden.sh <sq> <case.nut>
 set -u
 sq="$1"
@@ -15,7 +16,9 @@ export SQ_GOLDEN_TMP="$tmp/scratch"
 mkdir -p "$SQ_GOLDEN_TMP"
 
 cd "$dir" || exit 2
-"$sq" "$name.nut" >"$tmp/out" 2>"$tmp/err" </dev/null
+args=()
+[ -f "$name.args" ] && read -r -a args <"$name.args"
+"$sq" "$name.nut" "${args[@]}" >"$tmp/out" 2>"$tmp/err" </dev/null
 rc=$?
 
 failed=0
