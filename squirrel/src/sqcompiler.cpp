@@ -639,6 +639,11 @@ class Compiler {
       case TK_DELETE: {
         Lex();
         Exp e = Unary();
+        if (e.k == EK_GLOBAL) {
+          // An unqualified name is a slot of `this`.
+          e.k = EK_FIELDK;
+          e.reg = 0;
+        }
         if (e.k != EK_FIELD && e.k != EK_FIELDK) Error("can't delete an expression");
         SQInteger key = e.aux;
         if (e.k == EK_FIELDK) {

@@ -158,24 +158,74 @@ struct Reader {
     Validate(fp);
     return res;
   }
-  // A stream from outside must not let the VM index outside its tables.
+  // A stream from outside must not let the VM index outside its tables or
+  // the frame's registers.
   void Validate(SQFunctionProto* fp) {
-    if (fp->_stacksize < fp->_nparams + 1 || fp->_stacksize > 256 || fp->_ndefaults > fp->_nparams) ok = false;
+    SQInteger ss = fp->_stacksize;
+    if (fp->_nparams < 1 || ss < fp->_nparams + 1 || ss > 256 || fp->_ndefaults > fp->_nparams - 1 ||
+        fp->_ndefaults < 0)
+      ok = false;
     SQInteger nl = (SQInteger)fp->_literals.size(), nf = (SQInteger)fp->_functions.size();
     SQInteger no = (SQInteger)fp->_outervalues.size(), n = (SQInteger)fp->_instructions.size();
     if (n == 0 || fp->_instructions.back().op != OP_RETURN) ok = false;
+    for (auto& l : fp->_localvarinfos)
+      if (l.pos < 0 || l.pos >= ss || l.name._type != OT_STRING) ok = false;
+    for (auto& c : fp->_functions) {
+      SQFunctionProto* child = (SQFunctionProto*)c._unVal.pRefCounted;
+      for (auto& o : child->_outervalues)
+        if (o.src < 0 || o.src >= (o.fromlocal ? ss : no)) ok = false;
+    }
+    auto reg = [&](SQInteger r) { return r >= 0 && r < ss; };
+    auto optreg = [&](SQInteger r) { return r == kNoReg || reg(r); };
+    auto lit = [&](SQInteger k) { return k >= 0 && k < nl; };
     for (SQInteger k = 0; k < n && ok; k++) {
       const SQInstruction& i = fp->_instructions[(size_t)k];
-      if (i.op >= OP__COUNT) ok = false;
-      if ((i.op == OP_LOAD || i.op == OP_GETK || i.op == OP_SETK || i.op == OP_GETG || i.op == OP_SETG) &&
-          (i.a1 < 0 || i.a1 >= nl))
-        ok = false;
-      if (i.op == OP_CLOSURE && (i.a1 < 0 || i.a1 >= nf)) ok = false;
-      if ((i.op == OP_GETOUTER || i.op == OP_SETOUTER) && (i.a1 < 0 || i.a1 >= no)) ok = false;
-      if ((i.op == OP_JMP || i.op == OP_JZ || i.op == OP_JNZ || i.op == OP_FOREACH || i.op == OP_PUSHTRAP) &&
-          (k + 1 + i.a1 < 0 || k + 1 + i.a1 >= n))
-        ok = false;
-      if (i.a0 != kNoReg && i.a0 >= fp->_stacksize) ok = false;
+      bool good = true;
+      switch (i.op) {
+        case OP_LOAD: good = reg(i.a0) && lit(i.a1); break;
+        case OP_LOADINT: case OP_LOADFLOAT: case OP_LOADBOOL: case OP_LOADROOT: case OP_LOADCALLEE:
+        case OP_GETBASE: case OP_CLOSE: case OP_THROW:
+          good = reg(i.a0);
+          break;
+        case OP_LOADNULLS: good = reg(i.a0) && i.a1 >= 0 && i.a0 + i.a1 <= ss; break;
+        case OP_MOVE: case OP_NOT: case OP_NEG: case OP_BNOT: case OP_TYPEOF: case OP_CLONE: case OP_RESUME:
+        case OP_INC: case OP_APPEND:
+          good = reg(i.a0) && reg(i.a1);
+          break;
+        case OP_GET: case OP_DELETE: case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_MOD:
+        case OP_BAND: case OP_BOR: case OP_BXOR: case OP_SHL: case OP_SHR: case OP_USHR: case OP_EQ: case OP_NE:
+        case OP_LT: case OP_LE: case OP_GT: case OP_GE: case OP_CMP3: case OP_INSTANCEOF: case OP_IN:
+          good = reg(i.a0) && reg(i.a1) && reg(i.a2);
+          break;
+        case OP_GETK: good = reg(i.a0) && lit(i.a1) && reg(i.a2); break;
+        case OP_SET: case OP_NEWSLOT: good = optreg(i.a0) && reg(i.a1) && reg(i.a2) && reg(i.a3); break;
+        case OP_SETK: good = optreg(i.a0) && lit(i.a1) && reg(i.a2) && reg(i.a3); break;
+        case OP_NEWSLOTA: good = optreg(i.a0) && reg(i.a1 & 0xFF) && reg(i.a2) && reg(i.a3); break;
+        case OP_GETG: good = reg(i.a0) && lit(i.a1); break;
+        case OP_SETG: good = optreg(i.a0) && lit(i.a1) && reg(i.a2); break;
+        case OP_GETOUTER: good = reg(i.a0) && i.a1 >= 0 && i.a1 < no; break;
+        case OP_SETOUTER: good = optreg(i.a0) && i.a1 >= 0 && i.a1 < no && reg(i.a2); break;
+        case OP_JMP: case OP_JZ: case OP_JNZ: case OP_PUSHTRAP: case OP_FOREACH:
+          good = k + 1 + i.a1 >= 0 && k + 1 + i.a1 < n;
+          if (i.op == OP_JZ || i.op == OP_JNZ || i.op == OP_PUSHTRAP) good = good && reg(i.a0);
+          if (i.op == OP_FOREACH) good = good && reg(i.a0) && reg(i.a2) && reg(i.a3) && reg(i.a3 + 1);
+          break;
+        case OP_CALL: case OP_TAILCALL: good = reg(i.a0) && reg(i.a1) && i.a2 >= 1 && i.a1 + i.a2 < ss; break;
+        case OP_RETURN: case OP_YIELD: good = optreg(i.a0); break;
+        case OP_NEWTABLE: case OP_NEWARRAY: good = reg(i.a0) && i.a1 >= 0 && i.a1 < (1 << 20); break;
+        case OP_CLOSURE: {
+          good = reg(i.a0) && i.a1 >= 0 && i.a1 < nf;
+          if (good) {
+            SQFunctionProto* child = (SQFunctionProto*)fp->_functions[(size_t)i.a1]._unVal.pRefCounted;
+            good = i.a2 + child->_ndefaults <= ss;
+          }
+          break;
+        }
+        case OP_NEWCLASS: good = reg(i.a0) && optreg(i.a1) && optreg(i.a2); break;
+        case OP_POPTRAP: case OP_LINE: case OP_PREPFOREACH: good = i.a1 >= 0; break;
+        default: good = false; break;
+      }
+      if (!good) ok = false;
     }
   }
 };
@@ -211,6 +261,7 @@ SQRESULT sq_readclosure(HSQUIRRELVM v, SQREADFUNC readf, SQUserPointer up) {
     return sq_throwerror(v, "invalid stream");
   SQObjectPtr proto = r.Proto(0);
   if (!r.ok || r.U32() != kTagTail) return sq_throwerror(v, "invalid stream");
+  if (!((SQFunctionProto*)proto._unVal.pRefCounted)->_outervalues.empty()) return sq_throwerror(v, "invalid stream");
   SQClosure* c = SQClosure::Create(v->_ss, (SQFunctionProto*)proto._unVal.pRefCounted);
   v->Push(MakeObj(OT_CLOSURE, c));
   return SQ_OK;

@@ -1,0 +1,107 @@
+// Runaway scripts, hostile bytecode streams, and threads driven by the host.
+#include <vector>
+
+#include "core_fixture.h"
+
+TEST_F(CoreTest, UnboundedRecursionRaisesStackOverflow) {
+  EXPECT_FALSE(Run("function f(n) { return 1 + f(n + 1); } f(0);"));
+  EXPECT_EQ(LastError(), "stack overflow");
+  EXPECT_FALSE(Run("local t = {}; t.setdelegate({_get = function(k) { return this[k + \"x\"]; }}); t.a;"));
+  EXPECT_FALSE(LastError().empty());
+  EXPECT_TRUE(Run("local x = 1;"));
+}
+
+TEST_F(CoreTest, InstructionBudgetStopsLoopsAndCannotBeCaught) {
+  sq_setinstructionbudget(v, 100000);
+  EXPECT_FALSE(Run("while (true) { try { while (true) {} } catch (e) {} }"));
+  EXPECT_EQ(LastError(), "instruction budget exhausted");
+  sq_setinstructionbudget(v, 0);
+  EXPECT_TRUE(Run("for (local i = 0; i < 200000; i++) {}"));
+}
+
+namespace {
+struct Buffer {
+  std::vector<unsigned char> bytes;
+  size_t pos = 0;
+};
+SQInteger WriteBuf(SQUserPointer up, SQUserPointer data, SQInteger n) {
+  Buffer* b = (Buffer*)up;
+  b->bytes.insert(b->bytes.end(), (unsigned char*)data, (unsigned char*)data + n);
+  return n;
+}
+SQInteger ReadBuf(SQUserPointer up, SQUserPointer data, SQInteger n) {
+  Buffer* b = (Buffer*)up;
+  if (b->pos + (size_t)n > b->bytes.size()) return -1;
+  memcpy(data, b->bytes.data() + b->pos, (size_t)n);
+  b->pos += (size_t)n;
+  return n;
+}
+}  // namespace
+
+TEST_F(CoreTest, CompiledClosuresRoundTripAndDamagedStreamsAreRejected) {
+  const char* src = "local k = 5; function twice(x) { return x * 2; } return twice(k) + 1.5;";
+  ASSERT_EQ(sq_compilebuffer(v, src, (SQInteger)strlen(src), "stream", SQFalse), SQ_OK);
+  Buffer buf;
+  ASSERT_EQ(sq_writeclosure(v, WriteBuf, &buf), SQ_OK);
+  sq_pop(v, 1);
+  ASSERT_EQ(sq_readclosure(v, ReadBuf, &buf), SQ_OK);
+  sq_pushroottable(v);
+  ASSERT_EQ(sq_call(v, 1, SQTrue, SQFalse), SQ_OK);
+  SQFloat f = 0;
+  sq_getfloat(v, -1, &f);
+  EXPECT_FLOAT_EQ(f, 11.5f);
+  sq_pop(v, 2);
+
+  // Every truncation and a corrupted body must fail cleanly.
+  for (size_t cut = 0; cut < buf.bytes.size(); cut += 7) {
+    Buffer part;
+    part.bytes.assign(buf.bytes.begin(), buf.bytes.begin() + (long)cut);
+    EXPECT_TRUE(SQ_FAILED(sq_readclosure(v, ReadBuf, &part))) << cut;
+  }
+  for (size_t at = 20; at < buf.bytes.size(); at += 13) {
+    Buffer bad = buf;
+    bad.bytes[at] ^= 0xFF;
+    bad.pos = 0;
+    if (SQ_SUCCEEDED(sq_readclosure(v, ReadBuf, &bad))) {
+      sq_pushroottable(v);
+      sq_call(v, 1, SQFalse, SQFalse);
+      sq_pop(v, 1);
+    }
+  }
+  EXPECT_EQ(sq_gettop(v), 0);
+}
+
+namespace {
+SQInteger Suspend(HSQUIRRELVM v) {
+  sq_push(v, 2);
+  return sq_suspendvm(v);
+}
+}  // namespace
+
+TEST_F(CoreTest, HostDrivenThreadSuspendsAndWakesUp) {
+  sq_pushroottable(v);
+  sq_pushstring(v, "yieldto", -1);
+  sq_newclosure(v, Suspend, 0);
+  sq_newslot(v, -3, SQFalse);
+  sq_pop(v, 1);
+  ASSERT_TRUE(Run("function worker(a) { local b = yieldto(a + 1); return b * 10; }"));
+  HSQUIRRELVM t = sq_newthread(v, 256);
+  PushGlobal("worker");
+  sq_move(t, v, -1);
+  sq_pop(v, 1);
+  sq_pushroottable(t);
+  sq_pushinteger(t, 4);
+  ASSERT_EQ(sq_call(t, 2, SQTrue, SQFalse), SQ_OK);
+  EXPECT_EQ(sq_getvmstate(t), SQ_VMSTATE_SUSPENDED);
+  SQInteger x = 0;
+  sq_getinteger(t, -1, &x);
+  EXPECT_EQ(x, 5);
+  sq_pop(t, 1);
+  sq_pushinteger(t, 7);
+  ASSERT_EQ(sq_wakeupvm(t, SQTrue, SQTrue, SQFalse, SQFalse), SQ_OK);
+  sq_getinteger(t, -1, &x);
+  EXPECT_EQ(x, 70);
+  EXPECT_EQ(sq_getvmstate(t), SQ_VMSTATE_IDLE);
+  EXPECT_TRUE(SQ_FAILED(sq_wakeupvm(t, SQFalse, SQFalse, SQFalse, SQFalse)));
+  sq_pop(v, 1);
+}
