@@ -93,7 +93,13 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
   return true;
 }
 
-#define R(x) _stack[(size_t)(_stackbase + (x))]
+#define R(x) stk[(x)]
+// Frames and the stack may move whenever control leaves the loop.
+#define RELOAD()                                       \
+  do {                                                 \
+    ci = &_callsstack.back();                          \
+    stk = _stack.data() + _stackbase;                  \
+  } while (0)
 #define THROW() goto exception_trap
 
 bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
@@ -165,9 +171,11 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       trapsbase = 0;
       cibase = 0;
       _suspended = false;
-      if (et == ET_RESUME_THROW_VM) THROW();
       break;
   }
+  SQCallInfo* ci = &_callsstack.back();
+  SQObjectPtr* stk = _stack.data() + _stackbase;
+  if (et == ET_RESUME_THROW_VM) THROW();
 
   for (;;) {
     if (_budget && ++_budgetused > _budget) {
@@ -176,12 +184,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       THROW();
     }
     {
-    const SQInstruction& i = *_callsstack.back().ip++;
+    const SQInstruction& i = *ci->ip++;
     switch (i.op) {
       case OP_LINE:
         if (_debughook) CallDebugHook('l', i.a1);
+        RELOAD();
         continue;
-      case OP_LOAD: R(i.a0) = _callsstack.back().literals[i.a1]; continue;
+      case OP_LOAD: R(i.a0) = ci->literals[i.a1]; continue;
       case OP_LOADINT: R(i.a0) = (SQInteger)i.a1; continue;
       case OP_LOADFLOAT: {
         SQFloat f;
@@ -194,12 +203,12 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         continue;
       case OP_LOADBOOL: R(i.a0) = (bool)(i.a1 != 0); continue;
       case OP_LOADROOT: {
-        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* c = ci->closure._unVal.pClosure;
         if (c->_root._type == OT_WEAKREF) R(i.a0) = c->_root._unVal.pWeakRef->_obj;
         else R(i.a0) = _roottable;
         continue;
       }
-      case OP_LOADCALLEE: R(i.a0) = _callsstack.back().closure; continue;
+      case OP_LOADCALLEE: R(i.a0) = ci->closure; continue;
       case OP_MOVE: R(i.a0) = R(i.a1); continue;
       case OP_GET: {
         const SQObjectPtr& self = R(i.a1);
@@ -214,12 +223,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         }
         SQObjectPtr tmp;
         if (!Get(self, key, tmp, false)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
       case OP_GETK: {
         const SQObjectPtr& self = R(i.a2);
-        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        const SQObjectPtr& key = ci->literals[i.a1];
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n && n->val._type != OT_WEAKREF) {
@@ -229,6 +239,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         }
         SQObjectPtr tmp;
         if (!Get(self, key, tmp, false)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
@@ -245,12 +256,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           }
         }
         if (!Set(self, key, R(i.a3))) THROW();
+        RELOAD();
         if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
         continue;
       }
       case OP_SETK: {
         const SQObjectPtr& self = R(i.a2);
-        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        const SQObjectPtr& key = ci->literals[i.a1];
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n) {
@@ -260,11 +272,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           }
         }
         if (!Set(self, key, R(i.a3))) THROW();
+        RELOAD();
         if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
         continue;
       }
       case OP_NEWSLOT:
         if (!NewSlot(R(i.a1), R(i.a2), R(i.a3), false)) THROW();
+        RELOAD();
         if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
         continue;
       case OP_NEWSLOTA: {
@@ -272,10 +286,11 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         if (i.a0 != kNoReg) attrs = R(i.a0);
         bool bstatic = (i.a1 >> 16) & 1;
         if (!NewSlotA(R(i.a1 & 0xFF), R(i.a2), R(i.a3), attrs, bstatic, false)) THROW();
+        RELOAD();
         continue;
       }
       case OP_GETG: {
-        const SQObjectPtr& key = _callsstack.back().literals[i.a1];
+        const SQObjectPtr& key = ci->literals[i.a1];
         SQObjectPtr tmp;
         const SQObjectPtr& self = R(0);
         if (self._type == OT_TABLE) {
@@ -286,13 +301,16 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           }
         }
         if (Get(self, key, tmp, false, false)) {
+          RELOAD();
           R(i.a0) = std::move(tmp);
           continue;
         }
+        RELOAD();
         if (_lasterror._type != OT_NULL && self._type != OT_TABLE && self._type != OT_INSTANCE) _lasterror.Null();
-        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* c = ci->closure._unVal.pClosure;
         SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
         if (Get(root, key, tmp, false, false)) {
+          RELOAD();
           R(i.a0) = std::move(tmp);
           continue;
         }
@@ -300,7 +318,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         THROW();
       }
       case OP_SETG: {
-        SQObjectPtr key = _callsstack.back().literals[i.a1];
+        SQObjectPtr key = ci->literals[i.a1];
         SQObjectPtr val = R(i.a2);
         SQObjectPtr self = R(0);
         SQObjectPtr tmp;
@@ -308,10 +326,11 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
         else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
         if (!done) {
-          SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+          SQClosure* c = ci->closure._unVal.pClosure;
           SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
           if (root._type == OT_TABLE && root._unVal.pTable->Set(key, val)) done = true;
           else if (!Set(self, key, val)) THROW();
+          RELOAD();
         }
         if (i.a0 != kNoReg) R(i.a0) = val;
         continue;
@@ -319,16 +338,17 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_DELETE: {
         SQObjectPtr tmp;
         if (!DeleteSlot(R(i.a1), R(i.a2), tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
       case OP_GETOUTER: {
-        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* c = ci->closure._unVal.pClosure;
         R(i.a0) = c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref();
         continue;
       }
       case OP_SETOUTER: {
-        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* c = ci->closure._unVal.pClosure;
         c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref() = R(i.a2);
         if (i.a0 != kNoReg) R(i.a0) = R(i.a2);
         continue;
@@ -348,6 +368,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
     }                                                                                              \
     SQObjectPtr tmp;                                                                               \
     if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
+    RELOAD();                                                                                      \
     R(i.a0) = std::move(tmp);                                                                      \
     continue;                                                                                      \
   }
@@ -359,6 +380,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_MOD: {
         SQObjectPtr tmp;
         if (!ArithOp(i.op == OP_DIV ? '/' : '%', R(i.a1), R(i.a2), tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
@@ -401,6 +423,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_NEG: {
         SQObjectPtr tmp;
         if (!Negate(R(i.a1), tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
@@ -414,6 +437,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_TYPEOF: {
         SQObjectPtr tmp;
         if (!Typeof(R(i.a1), tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
@@ -431,6 +455,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_IN: {
         bool res;
         if (!InOp(R(i.a1), R(i.a2), res)) THROW();
+        RELOAD();
         R(i.a0) = res;
         continue;
       }
@@ -444,25 +469,26 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         } else {
           SQObjectPtr tmp;
           if (!ArithOp('+', a, SQObjectPtr(d), tmp)) THROW();
+          RELOAD();
           R(i.a0) = std::move(tmp);
         }
         continue;
       }
-      case OP_JMP: _callsstack.back().ip += i.a1; continue;
+      case OP_JMP: ci->ip += i.a1; continue;
       case OP_JZ:
-        if (IsFalse(R(i.a0))) _callsstack.back().ip += i.a1;
+        if (IsFalse(R(i.a0))) ci->ip += i.a1;
         continue;
       case OP_JNZ:
-        if (!IsFalse(R(i.a0))) _callsstack.back().ip += i.a1;
+        if (!IsFalse(R(i.a0))) ci->ip += i.a1;
         continue;
       case OP_TAILCALL: {
         const SQObjectPtr& f = R(i.a1);
         if (f._type == OT_CLOSURE && !f._unVal.pClosure->Proto()->_bgenerator &&
-            _callsstack.back().ntraps == 0 && !_callsstack.back().generator &&
-            !(_callsstack.back().target >= 0 && (_callsstack.back().target & 0x40000000))) {
+            ci->ntraps == 0 && !ci->generator &&
+            !(ci->target >= 0 && (ci->target & 0x40000000))) {
           SQObjectPtr callee = f;
           SQInteger n = i.a2;
-          SQCallInfo old = _callsstack.back();
+          SQCallInfo old = *ci;
           SQInteger base = _stackbase;
           CloseOuters(base);
           for (SQInteger k = 0; k < n; k++) _stack[(size_t)(base + k)] = std::move(R(i.a1 + 1 + k));
@@ -478,11 +504,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             _top = oldtop;
             THROW();
           }
-          SQCallInfo& nci = _callsstack.back();
+          RELOAD();
+          SQCallInfo& nci = *ci;
           nci.root = old.root;
           nci.prevstkbase = old.prevstkbase;
           nci.prevtop = old.prevtop;
           if (_debughook) CallDebugHook('c');
+          RELOAD();
           continue;
         }
       }
@@ -497,17 +525,21 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             if (c->Proto()->_bgenerator) {
               SQObjectPtr tmp;
               if (!Execute(f, n, newbase, tmp, false)) THROW();
+              RELOAD();
               R(i.a0) = std::move(tmp);
               continue;
             }
             if (!StartCall(c, i.a0, n, newbase, false)) THROW();
+            RELOAD();
             if (_debughook) CallDebugHook('c');
+            RELOAD();
             continue;
           }
           case OT_NATIVECLOSURE: {
             bool suspend;
             SQObjectPtr tmp;
             if (!CallNative(f._unVal.pNativeClosure, n, newbase, tmp, suspend)) THROW();
+            RELOAD();
             if (suspend) {
               if (_nnativecalls != 1 || _isroot) {
                 RaiseError("cannot suspend through native calls");
@@ -527,15 +559,17 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             _stack[(size_t)newbase] = inst;
             if (ctor._type == OT_CLOSURE && !ctor._unVal.pClosure->Proto()->_bgenerator) {
               if (!StartCall(ctor._unVal.pClosure, i.a0, n, newbase, false)) THROW();
-              _callsstack.back().generator = nullptr;
-              _callsstack.back().ntraps = 0;
+              RELOAD();
+              ci->generator = nullptr;
+              ci->ntraps = 0;
               // Marks the frame so that its return yields the new instance.
-              _callsstack.back().target = i.a0 | 0x40000000;
+              ci->target = i.a0 | 0x40000000;
               continue;
             }
             if (ctor._type != OT_NULL) {
               SQObjectPtr dummy;
               if (!Call(ctor, n, newbase, dummy, false)) THROW();
+              RELOAD();
             }
             R(i.a0) = inst;
             continue;
@@ -543,6 +577,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           default: {
             SQObjectPtr tmp;
             if (!Call(f, n, newbase, tmp, false)) THROW();
+            RELOAD();
             R(i.a0) = std::move(tmp);
             continue;
           }
@@ -551,7 +586,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_RETURN: {
         SQObjectPtr val;
         if (i.a0 != kNoReg) val = R(i.a0);
-        SQCallInfo& c = _callsstack.back();
+        SQCallInfo& c = *ci;
         bool root = c.root;
         SQInteger target = c.target;
         if (target >= 0 && (target & 0x40000000)) {
@@ -564,6 +599,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           outres = std::move(val);
           return true;
         }
+        RELOAD();
         if (target >= 0) R(target) = std::move(val);
         continue;
       }
@@ -576,7 +612,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       }
       case OP_APPEND: R(i.a0)._unVal.pArray->_values.push_back(R(i.a1)); continue;
       case OP_CLOSURE: {
-        SQClosure* cur = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* cur = ci->closure._unVal.pClosure;
         SQFunctionProto* fp = (SQFunctionProto*)cur->Proto()->_functions[(size_t)i.a1]._unVal.pRefCounted;
         SQClosure* c = SQClosure::Create(_ss, fp);
         SQObjectPtr co = MakeObj(OT_CLOSURE, c);
@@ -606,6 +642,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           Push(cls);
           SQObjectPtr dummy;
           if (!CallMetaMethod(base->_metamethods[MT_INHERITED], 2, dummy)) THROW();
+          RELOAD();
         }
         R(i.a0) = std::move(cls);
         continue;
@@ -618,6 +655,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           THROW();
         }
         if (!Clone(o, tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
@@ -626,8 +664,9 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         SQObjectPtr container = R(i.a0), iter = R(i.a3 + 1), k, v;
         bool exhausted;
         if (!FOREACH(container, iter, k, v, exhausted)) THROW();
+        RELOAD();
         if (exhausted) {
-          _callsstack.back().ip += i.a1;
+          ci->ip += i.a1;
           continue;
         }
         R(i.a3 + 1) = std::move(iter);
@@ -639,22 +678,22 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         SQExceptionTrap t;
         t.stackbase = _stackbase;
         t.stacksize = _top;
-        t.ip = _callsstack.back().ip + i.a1;
+        t.ip = ci->ip + i.a1;
         t.target = i.a0;
         t.cidepth = (SQInteger)_callsstack.size();
         _etraps.push_back(t);
-        _callsstack.back().ntraps++;
+        ci->ntraps++;
         continue;
       }
       case OP_POPTRAP:
         for (int32_t n = 0; n < i.a1; n++) {
           _etraps.pop_back();
-          _callsstack.back().ntraps--;
+          ci->ntraps--;
         }
         continue;
       case OP_THROW: _lasterror = R(i.a0); THROW();
       case OP_YIELD: {
-        SQCallInfo& c = _callsstack.back();
+        SQCallInfo& c = *ci;
         SQGenerator* g = c.generator;
         if (!g) {
           RaiseError("internal error: yield outside a generator");
@@ -686,12 +725,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         }
         SQObjectPtr g = R(i.a1), tmp;
         if (!ResumeGenerator(g._unVal.pGenerator, tmp)) THROW();
+        RELOAD();
         R(i.a0) = std::move(tmp);
         continue;
       }
       case OP_CLOSE: CloseOuters(_stackbase + i.a0); continue;
       case OP_GETBASE: {
-        SQClosure* c = _callsstack.back().closure._unVal.pClosure;
+        SQClosure* c = ci->closure._unVal.pClosure;
         if (c->_class._type == OT_CLASS && c->_class._unVal.pClass->Base())
           R(i.a0) = c->_class._unVal.pClass->_base;
         else
@@ -710,10 +750,11 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       SQExceptionTrap t = _etraps.back();
       while ((SQInteger)_callsstack.size() > t.cidepth) LeaveFrame();
       _etraps.pop_back();
-      _callsstack.back().ntraps--;
       _stackbase = t.stackbase;
       _top = t.stacksize;
-      _callsstack.back().ip = t.ip;
+      RELOAD();
+      ci->ntraps--;
+      ci->ip = t.ip;
       R(t.target) = currerror;
       continue;
     }
