@@ -258,7 +258,23 @@ class Sorter {
     }
   }
 
+  // Numbers compare without a trip through the VM: the common case, and the
+  // one sorting time is spent on.
+  static bool numeric_order(const HSQOBJECT& a, const HSQOBJECT& b, SQInteger* order) {
+    if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+      SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
+      *order = x < y ? -1 : (x > y ? 1 : 0);
+      return true;
+    }
+    if (!sq_isnumeric(a) || !sq_isnumeric(b)) return false;
+    SQFloat x = sq_objtofloat(&a), y = sq_objtofloat(&b);
+    if (x != x || y != y) return false;  // NaN: let the VM decide
+    *order = x < y ? -1 : (x > y ? 1 : 0);
+    return true;
+  }
+
   bool compare(const HSQOBJECT& a, const HSQOBJECT& b, SQInteger* order) {
+    if (!custom_ && numeric_order(a, b, order)) return true;
     SQInteger top = sq_gettop(v_);
     if (!custom_) {
       sq_pushobject(v_, a);
