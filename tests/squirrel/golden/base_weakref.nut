@@ -1,16 +1,24 @@
 // default delegate of weak references
+// Each look through a reference happens in a function of its own, so no
+// temporary of the main chunk keeps the object alive afterwards.
+function same(w, obj) { return w.ref() == obj; }
+function dead(w) { return w.ref() == null; }
+function twice(w) { return typeof w.weakref(); }
+function field(w) { return w.ref().v; }
+function length(w) { return w.ref().len(); }
+
 local t = { v = 1 };
 local w = t.weakref();
-print((w.ref() == t) + " " + typeof w.weakref() + " " + (w.weakref().ref() == t) + "\n");
+print(same(w, t) + " " + twice(w) + " " + same(w.weakref(), t) + "\n");
 local keep = [1, 2, 3];
 local wk = keep.weakref();
-print(wk.ref().len() + "\n");
+print(length(wk) + "\n");
 t = null;
-print((w.ref() == null) + " " + wk.ref().len() + "\n");
+print(dead(w) + " " + length(wk) + "\n");
 class C { v = 7; }
 local c = C();
 local wc = c.weakref();
-print(wc.ref().v + "\n");
+print(field(wc) + "\n");
 c = null;
-print((wc.ref() == null) + "\n");
+print(dead(wc) + "\n");
 try { w.ref(1); } catch (e) print("E: " + e + "\n");
