@@ -412,8 +412,7 @@ SQUIRREL_API void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budge
 #define sq_createslot(v, n) sq_newslot(v, n, SQFalse)
 
 /* ---- base library support (this engine's additions, not in Squirrel 3.1) --
- * The base library reaches these only through weak references and falls back
- * to less complete answers while an engine build lacks them.
+ * What the base library needs from the engine beyond the 3.1 interface.
  *
  * sq_getcalleeat: pushes the closure running at call level `level`, counted
  * as sq_stackinfos counts (0 is the running function, 1 its caller).

@@ -45,27 +45,8 @@ static SQInteger closure_getroot(HSQUIRRELVM v) {
   return 1;
 }
 
-#pragma weak sq_getclosureinfos
-
-// What the interface offers without the engine's own sq_getclosureinfos:
-// whether the function is native, its name and how many parameters it takes.
 static SQInteger closure_getinfos(HSQUIRRELVM v) {
-  if (&sq_getclosureinfos != nullptr) {
-    if (SQ_FAILED(sq_getclosureinfos(v, 1))) return SQ_ERROR;
-    return 1;
-  }
-  sq_newtable(v);
-  SQInteger table = sq_gettop(v);
-  bool native = sq_gettype(v, 1) == OT_NATIVECLOSURE;
-  sq_pushbool(v, native ? SQTrue : SQFalse);
-  set_slot(v, table, "native");
-  if (SQ_SUCCEEDED(sq_getclosurename(v, 1))) set_slot(v, table, "name");
-  SQUnsignedInteger nparams = 0, nfree = 0;
-  if (SQ_SUCCEEDED(sq_getclosureinfo(v, 1, &nparams, &nfree))) {
-    sq_pushinteger(v, (SQInteger)nparams);
-    set_slot(v, table, native ? "paramscheck" : "nparams");
-  }
-  sq_settop(v, table);
+  if (SQ_FAILED(sq_getclosureinfos(v, 1))) return SQ_ERROR;
   return 1;
 }
 

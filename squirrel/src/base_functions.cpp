@@ -89,10 +89,8 @@ static SQInteger base_resurrectunreachable(HSQUIRRELVM v) {
   return 1;
 }
 
-#pragma weak sq_getcalleeat
-
+// Level 0 is callee() itself; 1 is the function that called it.
 static SQInteger base_callee(HSQUIRRELVM v) {
-  if (&sq_getcalleeat == nullptr) return sq_throwerror(v, "callee() is not available");
   if (SQ_FAILED(sq_getcalleeat(v, 1))) return SQ_ERROR;
   return 1;
 }

@@ -76,14 +76,11 @@ const SQRegFunction sq_thread_delegate_funcs[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
-#pragma weak sq_getgeneratorstate
-
 static SQInteger generator_getstatus(HSQUIRRELVM v) {
   SQInteger state = -1;
-  if (&sq_getgeneratorstate == nullptr || SQ_FAILED(sq_getgeneratorstate(v, 1, &state)))
-    return sq_throwerror(v, "the generator's state is not available");
+  if (SQ_FAILED(sq_getgeneratorstate(v, 1, &state))) return SQ_ERROR;
   static const char* const names[] = {"dead", "suspended", "running"};
-  if (state < 0 || state > 2) return sq_throwerror(v, "the generator's state is not available");
+  if (state < 0 || state > 2) return sq_throwerror(v, "unknown generator state");
   sq_pushstring(v, names[state], -1);
   return 1;
 }
