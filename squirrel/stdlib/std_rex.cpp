@@ -47,7 +47,8 @@ struct Node {
   std::vector<Node*> kids;
 };
 
-bool is_word(unsigned char c) { return std::isalnum(c) || c == '_'; }
+// The manual's \w is the letters and digits only; \b uses the same notion.
+bool is_word(unsigned char c) { return std::isalnum(c) != 0; }
 
 // The predefined classes of the escape letters; returns false for a letter
 // that names no class.
