@@ -140,7 +140,7 @@ void sq_close(HSQUIRRELVM v) {
   SQVM* root = ss->_rootvm;
   root->Finalize();
   delete ss;
-  (void)root;
+  delete root;
 }
 
 void sq_setforeignptr(HSQUIRRELVM v, SQUserPointer p) { v->_foreignptr = p; }

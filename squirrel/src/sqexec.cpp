@@ -101,6 +101,14 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
     stk = _stack.data() + _stackbase;                  \
   } while (0)
 #define THROW() goto exception_trap
+#define I (*pc)
+// Threaded dispatch: every handler jumps straight to the next one.
+#define DISPATCH()                                      \
+  do {                                                  \
+    if (_budget && ++_budgetused > _budget) goto budget_exhausted; \
+    pc = ci->ip++;                                      \
+    goto* kDispatch[pc->op];                            \
+  } while (0)
 
 bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                    bool raiseerror, ExecType et) {
@@ -175,134 +183,141 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
   }
   SQCallInfo* ci = &_callsstack.back();
   SQObjectPtr* stk = _stack.data() + _stackbase;
+  const SQInstruction* pc = nullptr;
+  static void* const kDispatch[] = {
+#define SQ_OP_LABEL(name) &&L_OP_##name,
+      SQ_OPCODES(SQ_OP_LABEL)
+#undef SQ_OP_LABEL
+  };
   if (et == ET_RESUME_THROW_VM) THROW();
 
   for (;;) {
     if (_budget && ++_budgetused > _budget) {
+    budget_exhausted:
       _budgeterror = true;
       RaiseError("instruction budget exhausted");
       THROW();
     }
     {
-    const SQInstruction& i = *ci->ip++;
-    switch (i.op) {
-      case OP_LINE:
-        if (_debughook) CallDebugHook('l', i.a1);
+    pc = ci->ip++;
+    switch (I.op) {
+      case OP_LINE: L_OP_LINE:
+        if (_debughook) CallDebugHook('l', I.a1);
         RELOAD();
         continue;
-      case OP_LOAD: R(i.a0) = ci->literals[i.a1]; continue;
-      case OP_LOADINT: R(i.a0) = (SQInteger)i.a1; continue;
-      case OP_LOADFLOAT: {
+      case OP_LOAD: L_OP_LOAD: R(I.a0) = ci->literals[I.a1]; DISPATCH();
+      case OP_LOADINT: L_OP_LOADINT: R(I.a0) = (SQInteger)I.a1; DISPATCH();
+      case OP_LOADFLOAT: L_OP_LOADFLOAT: {
         SQFloat f;
-        memcpy(&f, &i.a1, sizeof f);
-        R(i.a0) = f;
-        continue;
+        memcpy(&f, &I.a1, sizeof f);
+        R(I.a0) = f;
+        DISPATCH();
       }
-      case OP_LOADNULLS:
-        for (int32_t n = 0; n < i.a1; n++) R(i.a0 + n).Null();
-        continue;
-      case OP_LOADBOOL: R(i.a0) = (bool)(i.a1 != 0); continue;
-      case OP_LOADROOT: {
+      case OP_LOADNULLS: L_OP_LOADNULLS:
+        for (int32_t n = 0; n < I.a1; n++) R(I.a0 + n).Null();
+        DISPATCH();
+      case OP_LOADBOOL: L_OP_LOADBOOL: R(I.a0) = (bool)(I.a1 != 0); DISPATCH();
+      case OP_LOADROOT: L_OP_LOADROOT: {
         SQClosure* c = ci->closure._unVal.pClosure;
-        if (c->_root._type == OT_WEAKREF) R(i.a0) = c->_root._unVal.pWeakRef->_obj;
-        else R(i.a0) = _roottable;
+        if (c->_root._type == OT_WEAKREF) R(I.a0) = c->_root._unVal.pWeakRef->_obj;
+        else R(I.a0) = _roottable;
         continue;
       }
-      case OP_LOADCALLEE: R(i.a0) = ci->closure; continue;
-      case OP_MOVE: R(i.a0) = R(i.a1); continue;
-      case OP_GET: {
-        const SQObjectPtr& self = R(i.a1);
-        const SQObjectPtr& key = R(i.a2);
+      case OP_LOADCALLEE: L_OP_LOADCALLEE: R(I.a0) = ci->closure; DISPATCH();
+      case OP_MOVE: L_OP_MOVE: R(I.a0) = R(I.a1); DISPATCH();
+      case OP_GET: L_OP_GET: {
+        const SQObjectPtr& self = R(I.a1);
+        const SQObjectPtr& key = R(I.a2);
         if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
           SQArray* a = self._unVal.pArray;
           SQInteger n = key._unVal.nInteger;
           if (n >= 0 && n < a->Size() && a->_values[(size_t)n]._type != OT_WEAKREF) {
-            R(i.a0) = a->_values[(size_t)n];
-            continue;
+            R(I.a0) = a->_values[(size_t)n];
+            DISPATCH();
           }
         }
         SQObjectPtr tmp;
         if (!Get(self, key, tmp, false)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_GETK: {
-        const SQObjectPtr& self = R(i.a2);
-        const SQObjectPtr& key = ci->literals[i.a1];
+      case OP_GETK: L_OP_GETK: {
+        const SQObjectPtr& self = R(I.a2);
+        const SQObjectPtr& key = ci->literals[I.a1];
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n && n->val._type != OT_WEAKREF) {
-            R(i.a0) = n->val;
-            continue;
+            R(I.a0) = n->val;
+            DISPATCH();
           }
         }
         SQObjectPtr tmp;
         if (!Get(self, key, tmp, false)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_SET: {
-        const SQObjectPtr& self = R(i.a1);
-        const SQObjectPtr& key = R(i.a2);
+      case OP_SET: L_OP_SET: {
+        const SQObjectPtr& self = R(I.a1);
+        const SQObjectPtr& key = R(I.a2);
         if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
           SQArray* a = self._unVal.pArray;
           SQInteger n = key._unVal.nInteger;
           if (n >= 0 && n < a->Size()) {
-            a->_values[(size_t)n] = R(i.a3);
-            if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+            a->_values[(size_t)n] = R(I.a3);
+            if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
             continue;
           }
         }
-        if (!Set(self, key, R(i.a3))) THROW();
+        if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
-        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         continue;
       }
-      case OP_SETK: {
-        const SQObjectPtr& self = R(i.a2);
-        const SQObjectPtr& key = ci->literals[i.a1];
+      case OP_SETK: L_OP_SETK: {
+        const SQObjectPtr& self = R(I.a2);
+        const SQObjectPtr& key = ci->literals[I.a1];
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n) {
-            n->val = R(i.a3);
-            if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+            n->val = R(I.a3);
+            if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
             continue;
           }
         }
-        if (!Set(self, key, R(i.a3))) THROW();
+        if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
-        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         continue;
       }
-      case OP_NEWSLOT:
-        if (!NewSlot(R(i.a1), R(i.a2), R(i.a3), false)) THROW();
+      case OP_NEWSLOT: L_OP_NEWSLOT:
+        if (!NewSlot(R(I.a1), R(I.a2), R(I.a3), false)) THROW();
         RELOAD();
-        if (i.a0 != kNoReg) R(i.a0) = R(i.a3);
+        if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         continue;
-      case OP_NEWSLOTA: {
+      case OP_NEWSLOTA: L_OP_NEWSLOTA: {
         SQObjectPtr attrs;
-        if (i.a0 != kNoReg) attrs = R(i.a0);
-        bool bstatic = (i.a1 >> 16) & 1;
-        if (!NewSlotA(R(i.a1 & 0xFF), R(i.a2), R(i.a3), attrs, bstatic, false)) THROW();
+        if (I.a0 != kNoReg) attrs = R(I.a0);
+        bool bstatic = (I.a1 >> 16) & 1;
+        if (!NewSlotA(R(I.a1 & 0xFF), R(I.a2), R(I.a3), attrs, bstatic, false)) THROW();
         RELOAD();
         continue;
       }
-      case OP_GETG: {
-        const SQObjectPtr& key = ci->literals[i.a1];
+      case OP_GETG: L_OP_GETG: {
+        const SQObjectPtr& key = ci->literals[I.a1];
         SQObjectPtr tmp;
         const SQObjectPtr& self = R(0);
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n && n->val._type != OT_WEAKREF) {
-            R(i.a0) = n->val;
+            R(I.a0) = n->val;
             continue;
           }
         }
         if (Get(self, key, tmp, false, false)) {
           RELOAD();
-          R(i.a0) = std::move(tmp);
+          R(I.a0) = std::move(tmp);
           continue;
         }
         RELOAD();
@@ -311,15 +326,15 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
         if (Get(root, key, tmp, false, false)) {
           RELOAD();
-          R(i.a0) = std::move(tmp);
+          R(I.a0) = std::move(tmp);
           continue;
         }
         RaiseIdxError(key);
         THROW();
       }
-      case OP_SETG: {
-        SQObjectPtr key = ci->literals[i.a1];
-        SQObjectPtr val = R(i.a2);
+      case OP_SETG: L_OP_SETG: {
+        SQObjectPtr key = ci->literals[I.a1];
+        SQObjectPtr val = R(I.a2);
         SQObjectPtr self = R(0);
         SQObjectPtr tmp;
         bool done = false;
@@ -332,166 +347,167 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           else if (!Set(self, key, val)) THROW();
           RELOAD();
         }
-        if (i.a0 != kNoReg) R(i.a0) = val;
+        if (I.a0 != kNoReg) R(I.a0) = val;
         continue;
       }
-      case OP_DELETE: {
+      case OP_DELETE: L_OP_DELETE: {
         SQObjectPtr tmp;
-        if (!DeleteSlot(R(i.a1), R(i.a2), tmp)) THROW();
+        if (!DeleteSlot(R(I.a1), R(I.a2), tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_GETOUTER: {
+      case OP_GETOUTER: L_OP_GETOUTER: {
         SQClosure* c = ci->closure._unVal.pClosure;
-        R(i.a0) = c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref();
-        continue;
+        R(I.a0) = c->_outervalues[(size_t)I.a1]._unVal.pOuter->Ref();
+        DISPATCH();
       }
-      case OP_SETOUTER: {
+      case OP_SETOUTER: L_OP_SETOUTER: {
         SQClosure* c = ci->closure._unVal.pClosure;
-        c->_outervalues[(size_t)i.a1]._unVal.pOuter->Ref() = R(i.a2);
-        if (i.a0 != kNoReg) R(i.a0) = R(i.a2);
-        continue;
+        c->_outervalues[(size_t)I.a1]._unVal.pOuter->Ref() = R(I.a2);
+        if (I.a0 != kNoReg) R(I.a0) = R(I.a2);
+        DISPATCH();
       }
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
-  case OPC: {                                                                                      \
-    const SQObjectPtr& a = R(i.a1);                                                                \
-    const SQObjectPtr& b = R(i.a2);                                                                \
+  case OPC: L_##OPC: {                                                                                   \
+    const SQObjectPtr& a = R(I.a1);                                                                \
+    const SQObjectPtr& b = R(I.a2);                                                                \
     if (a._type == OT_INTEGER && b._type == OT_INTEGER) {                                          \
-      R(i.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
-      continue;                                                                                    \
+      R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
+      DISPATCH();                                                                                    \
     }                                                                                              \
     if ((a._type | b._type) == (OT_FLOAT | (a._type & b._type & OT_FLOAT)) && a._type == OT_FLOAT && \
         b._type == OT_FLOAT) {                                                                     \
-      R(i.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
-      continue;                                                                                    \
+      R(I.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
+      DISPATCH();                                                                                    \
     }                                                                                              \
     SQObjectPtr tmp;                                                                               \
     if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
     RELOAD();                                                                                      \
-    R(i.a0) = std::move(tmp);                                                                      \
-    continue;                                                                                      \
+    R(I.a0) = std::move(tmp);                                                                      \
+    DISPATCH();                                                                                      \
   }
       ARITH(OP_ADD, '+', +, +)
       ARITH(OP_SUB, '-', -, -)
       ARITH(OP_MUL, '*', *, *)
 #undef ARITH
-      case OP_DIV:
-      case OP_MOD: {
+      case OP_DIV: L_OP_DIV:
+      case OP_MOD: L_OP_MOD: {
         SQObjectPtr tmp;
-        if (!ArithOp(i.op == OP_DIV ? '/' : '%', R(i.a1), R(i.a2), tmp)) THROW();
+        if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), R(I.a2), tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_BAND:
-      case OP_BOR:
-      case OP_BXOR:
-      case OP_SHL:
-      case OP_SHR:
-      case OP_USHR: {
+      case OP_BAND: L_OP_BAND:
+      case OP_BOR: L_OP_BOR:
+      case OP_BXOR: L_OP_BXOR:
+      case OP_SHL: L_OP_SHL:
+      case OP_SHR: L_OP_SHR:
+      case OP_USHR: L_OP_USHR: {
         SQObjectPtr tmp;
-        if (!BitwiseOp(i.op, R(i.a1), R(i.a2), tmp)) THROW();
-        R(i.a0) = std::move(tmp);
+        if (!BitwiseOp(I.op, R(I.a1), R(I.a2), tmp)) THROW();
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_EQ: R(i.a0) = IsEqual(R(i.a1), R(i.a2)); continue;
-      case OP_NE: R(i.a0) = !IsEqual(R(i.a1), R(i.a2)); continue;
-      case OP_LT:
-      case OP_LE:
-      case OP_GT:
-      case OP_GE:
-      case OP_CMP3: {
-        const SQObjectPtr& a = R(i.a1);
-        const SQObjectPtr& b = R(i.a2);
+      case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), R(I.a2)); DISPATCH();
+      case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), R(I.a2)); DISPATCH();
+      case OP_LT: L_OP_LT:
+      case OP_LE: L_OP_LE:
+      case OP_GT: L_OP_GT:
+      case OP_GE: L_OP_GE:
+      case OP_CMP3: L_OP_CMP3: {
+        const SQObjectPtr& a = R(I.a1);
+        const SQObjectPtr& b = R(I.a2);
         SQInteger c;
         if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
           c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
         } else if (!ObjCmp(a, b, c)) {
           THROW();
         }
-        switch (i.op) {
-          case OP_LT: R(i.a0) = c < 0; break;
-          case OP_LE: R(i.a0) = c <= 0; break;
-          case OP_GT: R(i.a0) = c > 0; break;
-          case OP_GE: R(i.a0) = c >= 0; break;
-          default: R(i.a0) = c; break;
+        switch (I.op) {
+          case OP_LT: R(I.a0) = c < 0; break;
+          case OP_LE: R(I.a0) = c <= 0; break;
+          case OP_GT: R(I.a0) = c > 0; break;
+          case OP_GE: R(I.a0) = c >= 0; break;
+          default: R(I.a0) = c; break;
         }
         continue;
       }
-      case OP_NOT: R(i.a0) = IsFalse(R(i.a1)); continue;
-      case OP_NEG: {
+      case OP_NOT: L_OP_NOT: R(I.a0) = IsFalse(R(I.a1)); DISPATCH();
+      case OP_NEG: L_OP_NEG: {
         SQObjectPtr tmp;
-        if (!Negate(R(i.a1), tmp)) THROW();
+        if (!Negate(R(I.a1), tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_BNOT:
-        if (R(i.a1)._type != OT_INTEGER) {
-          RaiseError("attempt to perform a bitwise op on a %s", GetTypeName(R(i.a1)._type));
+      case OP_BNOT: L_OP_BNOT:
+        if (R(I.a1)._type != OT_INTEGER) {
+          RaiseError("attempt to perform a bitwise op on a %s", GetTypeName(R(I.a1)._type));
           THROW();
         }
-        R(i.a0) = (SQInteger)~R(i.a1)._unVal.nInteger;
+        R(I.a0) = (SQInteger)~R(I.a1)._unVal.nInteger;
         continue;
-      case OP_TYPEOF: {
+      case OP_TYPEOF: L_OP_TYPEOF: {
         SQObjectPtr tmp;
-        if (!Typeof(R(i.a1), tmp)) THROW();
+        if (!Typeof(R(I.a1), tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_INSTANCEOF: {
-        const SQObjectPtr& cls = R(i.a2);
+      case OP_INSTANCEOF: L_OP_INSTANCEOF: {
+        const SQObjectPtr& cls = R(I.a2);
         if (cls._type != OT_CLASS) {
-          RaiseError("cannot apply instanceof between a %s and a %s", GetTypeName(R(i.a1)._type),
+          RaiseError("cannot apply instanceof between a %s and a %s", GetTypeName(R(I.a1)._type),
                      GetTypeName(cls._type));
           THROW();
         }
-        const SQObjectPtr& o = R(i.a1);
-        R(i.a0) = o._type == OT_INSTANCE && o._unVal.pInstance->InstanceOf(cls._unVal.pClass);
+        const SQObjectPtr& o = R(I.a1);
+        R(I.a0) = o._type == OT_INSTANCE && o._unVal.pInstance->InstanceOf(cls._unVal.pClass);
         continue;
       }
-      case OP_IN: {
+      case OP_IN: L_OP_IN: {
         bool res;
-        if (!InOp(R(i.a1), R(i.a2), res)) THROW();
+        if (!InOp(R(I.a1), R(I.a2), res)) THROW();
         RELOAD();
-        R(i.a0) = res;
+        R(I.a0) = res;
         continue;
       }
-      case OP_INC: {
-        const SQObjectPtr& a = R(i.a1);
-        SQInteger d = (int8_t)i.a2;
+      case OP_INC: L_OP_INC: {
+        const SQObjectPtr& a = R(I.a1);
+        SQInteger d = (int8_t)I.a2;
         if (a._type == OT_INTEGER) {
-          R(i.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + (SQUnsignedInteger)d);
+          R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + (SQUnsignedInteger)d);
+          DISPATCH();
         } else if (a._type == OT_FLOAT) {
-          R(i.a0) = a._unVal.fFloat + (SQFloat)d;
+          R(I.a0) = a._unVal.fFloat + (SQFloat)d;
         } else {
           SQObjectPtr tmp;
           if (!ArithOp('+', a, SQObjectPtr(d), tmp)) THROW();
           RELOAD();
-          R(i.a0) = std::move(tmp);
+          R(I.a0) = std::move(tmp);
         }
         continue;
       }
-      case OP_JMP: ci->ip += i.a1; continue;
-      case OP_JZ:
-        if (IsFalse(R(i.a0))) ci->ip += i.a1;
-        continue;
-      case OP_JNZ:
-        if (!IsFalse(R(i.a0))) ci->ip += i.a1;
-        continue;
-      case OP_TAILCALL: {
-        const SQObjectPtr& f = R(i.a1);
+      case OP_JMP: L_OP_JMP: ci->ip += I.a1; DISPATCH();
+      case OP_JZ: L_OP_JZ:
+        if (IsFalse(R(I.a0))) ci->ip += I.a1;
+        DISPATCH();
+      case OP_JNZ: L_OP_JNZ:
+        if (!IsFalse(R(I.a0))) ci->ip += I.a1;
+        DISPATCH();
+      case OP_TAILCALL: L_OP_TAILCALL: {
+        const SQObjectPtr& f = R(I.a1);
         if (f._type == OT_CLOSURE && !f._unVal.pClosure->Proto()->_bgenerator &&
             ci->ntraps == 0 && !ci->generator &&
             !(ci->target >= 0 && (ci->target & 0x40000000))) {
           SQObjectPtr callee = f;
-          SQInteger n = i.a2;
+          SQInteger n = I.a2;
           SQCallInfo old = *ci;
           SQInteger base = _stackbase;
           CloseOuters(base);
-          for (SQInteger k = 0; k < n; k++) _stack[(size_t)(base + k)] = std::move(R(i.a1 + 1 + k));
+          for (SQInteger k = 0; k < n; k++) _stack[(size_t)(base + k)] = std::move(R(I.a1 + 1 + k));
           SQInteger oldtop = _top;
           for (SQInteger k = base + n; k < oldtop; k++) _stack[(size_t)k].Null();
           _stackbase = old.prevstkbase;
@@ -515,10 +531,10 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         }
       }
       // fallthrough
-      case OP_CALL: {
-        SQObjectPtr f = R(i.a1);
-        SQInteger n = i.a2;
-        SQInteger newbase = _stackbase + i.a1 + 1;
+      case OP_CALL: L_OP_CALL: {
+        SQObjectPtr f = R(I.a1);
+        SQInteger n = I.a2;
+        SQInteger newbase = _stackbase + I.a1 + 1;
         switch (f._type) {
           case OT_CLOSURE: {
             SQClosure* c = f._unVal.pClosure;
@@ -526,10 +542,10 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
               SQObjectPtr tmp;
               if (!Execute(f, n, newbase, tmp, false)) THROW();
               RELOAD();
-              R(i.a0) = std::move(tmp);
+              R(I.a0) = std::move(tmp);
               continue;
             }
-            if (!StartCall(c, i.a0, n, newbase, false)) THROW();
+            if (!StartCall(c, I.a0, n, newbase, false)) THROW();
             RELOAD();
             if (_debughook) CallDebugHook('c');
             RELOAD();
@@ -546,11 +562,11 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
                 THROW();
               }
               _suspended = true;
-              _suspended_target = i.a0;
+              _suspended_target = I.a0;
               outres = tmp;
               return true;
             }
-            R(i.a0) = std::move(tmp);
+            R(I.a0) = std::move(tmp);
             continue;
           }
           case OT_CLASS: {
@@ -558,12 +574,12 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             CreateClassInstance(f._unVal.pClass, inst, ctor);
             _stack[(size_t)newbase] = inst;
             if (ctor._type == OT_CLOSURE && !ctor._unVal.pClosure->Proto()->_bgenerator) {
-              if (!StartCall(ctor._unVal.pClosure, i.a0, n, newbase, false)) THROW();
+              if (!StartCall(ctor._unVal.pClosure, I.a0, n, newbase, false)) THROW();
               RELOAD();
               ci->generator = nullptr;
               ci->ntraps = 0;
               // Marks the frame so that its return yields the new instance.
-              ci->target = i.a0 | 0x40000000;
+              ci->target = I.a0 | 0x40000000;
               continue;
             }
             if (ctor._type != OT_NULL) {
@@ -571,21 +587,21 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
               if (!Call(ctor, n, newbase, dummy, false)) THROW();
               RELOAD();
             }
-            R(i.a0) = inst;
+            R(I.a0) = inst;
             continue;
           }
           default: {
             SQObjectPtr tmp;
             if (!Call(f, n, newbase, tmp, false)) THROW();
             RELOAD();
-            R(i.a0) = std::move(tmp);
+            R(I.a0) = std::move(tmp);
             continue;
           }
         }
       }
-      case OP_RETURN: {
+      case OP_RETURN: L_OP_RETURN: {
         SQObjectPtr val;
-        if (i.a0 != kNoReg) val = R(i.a0);
+        if (I.a0 != kNoReg) val = R(I.a0);
         SQCallInfo& c = *ci;
         bool root = c.root;
         SQInteger target = c.target;
@@ -603,17 +619,17 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         if (target >= 0) R(target) = std::move(val);
         continue;
       }
-      case OP_NEWTABLE: R(i.a0) = MakeObj(OT_TABLE, SQTable::Create(_ss, i.a1)); continue;
-      case OP_NEWARRAY: {
+      case OP_NEWTABLE: L_OP_NEWTABLE: R(I.a0) = MakeObj(OT_TABLE, SQTable::Create(_ss, I.a1)); continue;
+      case OP_NEWARRAY: L_OP_NEWARRAY: {
         SQArray* a = SQArray::Create(_ss, 0);
-        R(i.a0) = MakeObj(OT_ARRAY, a);
-        a->_values.reserve((size_t)i.a1);
+        R(I.a0) = MakeObj(OT_ARRAY, a);
+        a->_values.reserve((size_t)I.a1);
         continue;
       }
-      case OP_APPEND: R(i.a0)._unVal.pArray->_values.push_back(R(i.a1)); continue;
-      case OP_CLOSURE: {
+      case OP_APPEND: L_OP_APPEND: R(I.a0)._unVal.pArray->_values.push_back(R(I.a1)); DISPATCH();
+      case OP_CLOSURE: L_OP_CLOSURE: {
         SQClosure* cur = ci->closure._unVal.pClosure;
-        SQFunctionProto* fp = (SQFunctionProto*)cur->Proto()->_functions[(size_t)i.a1]._unVal.pRefCounted;
+        SQFunctionProto* fp = (SQFunctionProto*)cur->Proto()->_functions[(size_t)I.a1]._unVal.pRefCounted;
         SQClosure* c = SQClosure::Create(_ss, fp);
         SQObjectPtr co = MakeObj(OT_CLOSURE, c);
         for (size_t k = 0; k < fp->_outervalues.size(); k++) {
@@ -621,78 +637,78 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           if (ov.fromlocal) c->_outervalues[k] = MakeObj(OT_OUTER, FindOuter(_stackbase + ov.src));
           else c->_outervalues[k] = cur->_outervalues[(size_t)ov.src];
         }
-        for (SQInteger k = 0; k < fp->_ndefaults; k++) c->_defaultparams[(size_t)k] = R(i.a2 + k);
+        for (SQInteger k = 0; k < fp->_ndefaults; k++) c->_defaultparams[(size_t)k] = R(I.a2 + k);
         c->_root = cur->_root;
-        R(i.a0) = std::move(co);
+        R(I.a0) = std::move(co);
         continue;
       }
-      case OP_NEWCLASS: {
+      case OP_NEWCLASS: L_OP_NEWCLASS: {
         SQClass* base = nullptr;
-        if (i.a1 != kNoReg) {
-          if (R(i.a1)._type != OT_CLASS) {
-            RaiseError("trying to inherit from a %s", GetTypeName(R(i.a1)._type));
+        if (I.a1 != kNoReg) {
+          if (R(I.a1)._type != OT_CLASS) {
+            RaiseError("trying to inherit from a %s", GetTypeName(R(I.a1)._type));
             THROW();
           }
-          base = R(i.a1)._unVal.pClass;
+          base = R(I.a1)._unVal.pClass;
         }
         SQObjectPtr cls = MakeObj(OT_CLASS, SQClass::Create(_ss, base));
-        if (i.a2 != kNoReg) cls._unVal.pClass->_attributes = R(i.a2);
+        if (I.a2 != kNoReg) cls._unVal.pClass->_attributes = R(I.a2);
         if (base && base->_metamethods[MT_INHERITED]._type != OT_NULL) {
-          Push(SQObjectPtr(i.a1 != kNoReg ? R(i.a1) : SQObjectPtr()));
+          Push(SQObjectPtr(I.a1 != kNoReg ? R(I.a1) : SQObjectPtr()));
           Push(cls);
           SQObjectPtr dummy;
           if (!CallMetaMethod(base->_metamethods[MT_INHERITED], 2, dummy)) THROW();
           RELOAD();
         }
-        R(i.a0) = std::move(cls);
+        R(I.a0) = std::move(cls);
         continue;
       }
-      case OP_CLONE: {
+      case OP_CLONE: L_OP_CLONE: {
         SQObjectPtr tmp;
-        const SQObjectPtr& o = R(i.a1);
+        const SQObjectPtr& o = R(I.a1);
         if (o._type != OT_TABLE && o._type != OT_INSTANCE && o._type != OT_ARRAY) {
           RaiseError("cloning a %s", GetTypeName(o._type));
           THROW();
         }
         if (!Clone(o, tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_PREPFOREACH: continue;
-      case OP_FOREACH: {
-        SQObjectPtr container = R(i.a0), iter = R(i.a3 + 1), k, v;
+      case OP_PREPFOREACH: L_OP_PREPFOREACH: continue;
+      case OP_FOREACH: L_OP_FOREACH: {
+        SQObjectPtr container = R(I.a0), iter = R(I.a3 + 1), k, v;
         bool exhausted;
         if (!FOREACH(container, iter, k, v, exhausted)) THROW();
         RELOAD();
         if (exhausted) {
-          ci->ip += i.a1;
+          ci->ip += I.a1;
           continue;
         }
-        R(i.a3 + 1) = std::move(iter);
-        R(i.a2) = std::move(k);
-        R(i.a3) = std::move(v);
+        R(I.a3 + 1) = std::move(iter);
+        R(I.a2) = std::move(k);
+        R(I.a3) = std::move(v);
         continue;
       }
-      case OP_PUSHTRAP: {
+      case OP_PUSHTRAP: L_OP_PUSHTRAP: {
         SQExceptionTrap t;
         t.stackbase = _stackbase;
         t.stacksize = _top;
-        t.ip = ci->ip + i.a1;
-        t.target = i.a0;
+        t.ip = ci->ip + I.a1;
+        t.target = I.a0;
         t.cidepth = (SQInteger)_callsstack.size();
         _etraps.push_back(t);
         ci->ntraps++;
         continue;
       }
-      case OP_POPTRAP:
-        for (int32_t n = 0; n < i.a1; n++) {
+      case OP_POPTRAP: L_OP_POPTRAP:
+        for (int32_t n = 0; n < I.a1; n++) {
           _etraps.pop_back();
           ci->ntraps--;
         }
         continue;
-      case OP_THROW: _lasterror = R(i.a0); THROW();
-      case OP_YIELD: {
+      case OP_THROW: L_OP_THROW: _lasterror = R(I.a0); THROW();
+      case OP_YIELD: L_OP_YIELD: {
         SQCallInfo& c = *ci;
         SQGenerator* g = c.generator;
         if (!g) {
@@ -700,7 +716,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           THROW();
         }
         SQObjectPtr val;
-        if (i.a0 != kNoReg) val = R(i.a0);
+        if (I.a0 != kNoReg) val = R(I.a0);
         CloseOuters(_stackbase);
         g->_stack.clear();
         for (SQInteger k = _stackbase; k < _top; k++) g->_stack.push_back(std::move(_stack[(size_t)k]));
@@ -718,26 +734,27 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
         outres = std::move(val);
         return true;
       }
-      case OP_RESUME: {
-        if (R(i.a1)._type != OT_GENERATOR) {
-          RaiseError("trying to resume a '%s',only genenerator can be resumed", GetTypeName(R(i.a1)._type));
+      case OP_RESUME: L_OP_RESUME: {
+        if (R(I.a1)._type != OT_GENERATOR) {
+          RaiseError("trying to resume a '%s',only genenerator can be resumed", GetTypeName(R(I.a1)._type));
           THROW();
         }
-        SQObjectPtr g = R(i.a1), tmp;
+        SQObjectPtr g = R(I.a1), tmp;
         if (!ResumeGenerator(g._unVal.pGenerator, tmp)) THROW();
         RELOAD();
-        R(i.a0) = std::move(tmp);
+        R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_CLOSE: CloseOuters(_stackbase + i.a0); continue;
-      case OP_GETBASE: {
+      case OP_CLOSE: L_OP_CLOSE: CloseOuters(_stackbase + I.a0); continue;
+      case OP_GETBASE: L_OP_GETBASE: {
         SQClosure* c = ci->closure._unVal.pClosure;
         if (c->_class._type == OT_CLASS && c->_class._unVal.pClass->Base())
-          R(i.a0) = c->_class._unVal.pClass->_base;
+          R(I.a0) = c->_class._unVal.pClass->_base;
         else
-          R(i.a0).Null();
+          R(I.a0).Null();
         continue;
       }
+      case OP_AND: L_OP_AND:
       default: RaiseError("invalid instruction"); THROW();
     }
     }

@@ -72,7 +72,8 @@ struct Reader {
   SQUserPointer up;
   bool ok = true;
   void Bytes(void* p, size_t n) {
-    if (ok && n && f(up, p, (SQInteger)n) != (SQInteger)n) ok = false;
+    if (n == 0) return;
+    if (ok && f(up, p, (SQInteger)n) != (SQInteger)n) ok = false;
     if (!ok) memset(p, 0, n);
   }
   uint32_t U32() {
