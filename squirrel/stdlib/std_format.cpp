@@ -11,14 +11,15 @@
 namespace {
 
 const char* const kFlags = "-+ #0";
+const size_t kMaxDigits = 3;
 
-bool append_formatted(std::string& out, const char* spec, ...) __attribute__((format(printf, 2, 3)));
+bool append_formatted(std::string& out, const char* directive, ...) __attribute__((format(printf, 2, 3)));
 
-bool append_formatted(std::string& out, const char* spec, ...) {
+bool append_formatted(std::string& out, const char* directive, ...) {
   char small[128];
   va_list ap;
-  va_start(ap, spec);
-  int n = std::vsnprintf(small, sizeof small, spec, ap);
+  va_start(ap, directive);
+  int n = std::vsnprintf(small, sizeof small, directive, ap);
   va_end(ap);
   if (n < 0) return false;
   if (static_cast<size_t>(n) < sizeof small) {
@@ -26,8 +27,8 @@ bool append_formatted(std::string& out, const char* spec, ...) {
     return true;
   }
   std::string big(static_cast<size_t>(n) + 1, '\0');
-  va_start(ap, spec);
-  std::vsnprintf(&big[0], big.size(), spec, ap);
+  va_start(ap, directive);
+  std::vsnprintf(&big[0], big.size(), directive, ap);
   va_end(ap);
   out.append(big.data(), static_cast<size_t>(n));
   return true;
@@ -53,16 +54,21 @@ extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQIn
       p += 2;
       continue;
     }
-    // Copy "%[flags][width][.precision]" into a spec of our own.
-    std::string spec = "%";
+    // Copy "%[flags][width][.precision]" into a directive of our own.
+    std::string directive = "%";
     ++p;
-    while (p < end && *p && std::strchr(kFlags, *p)) spec.push_back(*p++);
-    while (p < end && *p >= '0' && *p <= '9') spec.push_back(*p++);
+    while (p < end && *p && std::strchr(kFlags, *p)) directive.push_back(*p++);
+    // Width and precision stay small so that a script cannot make one
+    // conversion allocate without bound.
+    size_t digits = 0;
+    while (p < end && *p >= '0' && *p <= '9') directive.push_back(*p++), ++digits;
+    if (digits > kMaxDigits) return sq_throwerror(v, "width format too long");
     if (p < end && *p == '.') {
-      spec.push_back(*p++);
-      while (p < end && *p >= '0' && *p <= '9') spec.push_back(*p++);
+      directive.push_back(*p++);
+      digits = 0;
+      while (p < end && *p >= '0' && *p <= '9') directive.push_back(*p++), ++digits;
+      if (digits > kMaxDigits) return sq_throwerror(v, "precision format too long");
     }
-    if (spec.size() > 20) return sq_throwerror(v, "format too long");
     if (p >= end) return sq_throwerror(v, "invalid format");
     char conv = *p++;
     if (nparam > top) return sq_throwerror(v, "not enough paramters for the given format string");
@@ -73,11 +79,11 @@ extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQIn
         if (t != OT_STRING || SQ_FAILED(sq_getstring(v, nparam, &s)))
           return sq_throwerror(v, "string expected for the specified format");
         SQInteger slen = sq_getsize(v, nparam);
-        if (spec == "%") {
+        if (directive == "%") {
           out.append(s, static_cast<size_t>(slen));
         } else {
-          spec += "s";
-          append_formatted(out, spec.c_str(), std::string(s, static_cast<size_t>(slen)).c_str());
+          directive += "s";
+          append_formatted(out, directive.c_str(), std::string(s, static_cast<size_t>(slen)).c_str());
         }
         break;
       }
@@ -90,11 +96,11 @@ extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQIn
         } else if (t != OT_INTEGER || SQ_FAILED(sq_getinteger(v, nparam, &i))) {
           return sq_throwerror(v, "integer expected for the specified format");
         }
-        spec.push_back(conv);
+        directive.push_back(conv);
         if (conv == 'd' || conv == 'i' || conv == 'c')
-          append_formatted(out, spec.c_str(), static_cast<int>(i));
+          append_formatted(out, directive.c_str(), static_cast<int>(i));
         else
-          append_formatted(out, spec.c_str(), static_cast<unsigned int>(i));
+          append_formatted(out, directive.c_str(), static_cast<unsigned int>(i));
         break;
       }
       case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
@@ -106,8 +112,8 @@ extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQIn
         } else if (t != OT_FLOAT || SQ_FAILED(sq_getfloat(v, nparam, &f))) {
           return sq_throwerror(v, "float expected for the specified format");
         }
-        spec.push_back(conv);
-        append_formatted(out, spec.c_str(), static_cast<double>(f));
+        directive.push_back(conv);
+        append_formatted(out, directive.c_str(), static_cast<double>(f));
         break;
       }
       default:

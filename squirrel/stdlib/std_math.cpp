@@ -52,9 +52,9 @@ SQInteger math_abs(HSQUIRRELVM v) {
 }
 
 SQInteger math_srand(HSQUIRRELVM v) {
-  SQInteger seed = 0;
-  sq_getinteger(v, 2, &seed);
-  std::srand(static_cast<unsigned>(seed));
+  SQInteger start = 0;
+  sq_getinteger(v, 2, &start);
+  std::srand(static_cast<unsigned>(start));
   return 0;
 }
 
