@@ -2,6 +2,7 @@
 // indexable byte by byte) and the byte-cast and byte-swap functions.
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "sqstdblob.h"
 #include "std_blob_buffer.h"
@@ -28,7 +29,11 @@ SQInteger blob_constructor(HSQUIRRELVM v) {
   SQInteger size = 0;
   if (sq_gettop(v) >= 2) sq_getinteger(v, 2, &size);
   if (size < 0) return sq_throwerror(v, "cannot create blob with negative size");
-  BlobBuffer* b = new BlobBuffer(size);
+  BlobBuffer* b = new (std::nothrow) BlobBuffer();
+  if (!b || !b->resize(size)) {
+    delete b;
+    return sq_throwerror(v, "cannot allocate the blob");
+  }
   if (SQ_FAILED(sq_setinstanceup(v, 1, b))) {
     delete b;
     return sq_throwerror(v, "cannot create blob");
@@ -42,7 +47,7 @@ SQInteger blob_resize(HSQUIRRELVM v) {
   SQInteger size;
   sq_getinteger(v, 2, &size);
   if (size < 0) return sq_throwerror(v, "negative size");
-  b->resize(size);
+  if (!b->resize(size)) return sq_throwerror(v, "resize failed");
   return 0;
 }
 
@@ -107,7 +112,16 @@ SQInteger blob_typeof(HSQUIRRELVM v) {
 SQInteger blob_cloned(HSQUIRRELVM v) {
   BlobBuffer* original = blob_at(v, 2);
   if (!original) return sq_throwerror(v, "invalid type tag");
-  BlobBuffer* copy = new BlobBuffer(*original);
+  BlobBuffer* copy = new (std::nothrow) BlobBuffer();
+  if (copy) {
+    try {
+      *copy = *original;
+    } catch (const std::bad_alloc&) {
+      delete copy;
+      copy = nullptr;
+    }
+  }
+  if (!copy) return sq_throwerror(v, "cannot allocate the blob");
   if (SQ_FAILED(sq_setinstanceup(v, 1, copy))) {
     delete copy;
     return sq_throwerror(v, "cannot clone blob");

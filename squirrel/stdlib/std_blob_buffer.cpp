@@ -1,6 +1,7 @@
 #include "std_blob_buffer.h"
 
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace sqstd_stream {
@@ -18,7 +19,7 @@ SQInteger BlobBuffer::read(void* buffer, SQInteger size) {
 SQInteger BlobBuffer::write(const void* buffer, SQInteger size) {
   if (size <= 0) return 0;
   size_t end = static_cast<size_t>(pos_) + static_cast<size_t>(size);
-  if (end > data_.size()) data_.resize(end, 0);
+  if (end > data_.size() && !resize_to(end)) return 0;
   std::memcpy(data_.data() + pos_, buffer, static_cast<size_t>(size));
   pos_ += size;
   return size;
@@ -38,9 +39,22 @@ SQInteger BlobBuffer::seek(SQInteger offset, SQInteger origin) {
   return 0;
 }
 
-void BlobBuffer::resize(SQInteger size) {
-  data_.resize(static_cast<size_t>(size), 0);
+bool BlobBuffer::resize_to(size_t size) {
+  // A script can ask for any size; running out of memory is its error, not
+  // the host's crash.
+  if (size > static_cast<size_t>(kMaxSize)) return false;
+  try {
+    data_.resize(size, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+bool BlobBuffer::resize(SQInteger size) {
+  if (size < 0 || !resize_to(static_cast<size_t>(size))) return false;
   if (pos_ > size) pos_ = size;
+  return true;
 }
 
 void BlobBuffer::swap2() {

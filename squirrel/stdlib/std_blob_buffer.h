@@ -10,7 +10,10 @@ namespace sqstd_stream {
 
 class BlobBuffer : public Stream {
  public:
-  explicit BlobBuffer(SQInteger size) : data_(static_cast<size_t>(size), 0) {}
+  // Largest size a blob may grow to: the largest script integer.
+  static constexpr SQInteger kMaxSize = 0x7FFFFFFF;
+
+  BlobBuffer() = default;
 
   SQInteger read(void* buffer, SQInteger size) override;
   SQInteger write(const void* buffer, SQInteger size) override;
@@ -21,14 +24,17 @@ class BlobBuffer : public Stream {
   bool is_valid() override { return true; }
   bool eos() override { return pos_ >= len(); }
 
-  // Changes the size; the position stays inside the buffer.
-  void resize(SQInteger size);
+  // Changes the size; the position stays inside the buffer. False when the
+  // memory cannot be had.
+  bool resize(SQInteger size);
   void swap2();
   void swap4();
   unsigned char* data() { return data_.data(); }
   std::vector<unsigned char>& bytes() { return data_; }
 
  private:
+  bool resize_to(size_t size);
+
   std::vector<unsigned char> data_;
   SQInteger pos_ = 0;
 };

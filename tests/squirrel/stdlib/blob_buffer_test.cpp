@@ -9,7 +9,8 @@
 using sqstd_stream::BlobBuffer;
 
 TEST(BlobBuffer, WritePastTheEndGrowsAndReadStopsAtTheEnd) {
-  BlobBuffer b(2);
+  BlobBuffer b;
+  b.resize(2);
   ASSERT_EQ(b.seek(1, SQ_SEEK_SET), 0);
   EXPECT_EQ(b.write("xyz", 3), 3);
   EXPECT_EQ(b.len(), 4);
@@ -22,7 +23,8 @@ TEST(BlobBuffer, WritePastTheEndGrowsAndReadStopsAtTheEnd) {
 }
 
 TEST(BlobBuffer, SeekStaysWithinTheBuffer) {
-  BlobBuffer b(10);
+  BlobBuffer b;
+  b.resize(10);
   struct {
     SQInteger offset, origin, result, pos;
   } steps[] = {{4, SQ_SEEK_SET, 0, 4}, {2, SQ_SEEK_CUR, 0, 6},   {-1, SQ_SEEK_END, 0, 9},
@@ -35,7 +37,8 @@ TEST(BlobBuffer, SeekStaysWithinTheBuffer) {
 }
 
 TEST(BlobBuffer, ShrinkingPullsThePositionBack) {
-  BlobBuffer b(8);
+  BlobBuffer b;
+  b.resize(8);
   b.seek(0, SQ_SEEK_END);
   b.resize(3);
   EXPECT_EQ(b.tell(), 3);
@@ -45,10 +48,17 @@ TEST(BlobBuffer, ShrinkingPullsThePositionBack) {
 }
 
 TEST(BlobBuffer, SwapsReverseWholeUnitsOnly) {
-  BlobBuffer b(0);
+  BlobBuffer b;
   b.write("\x01\x02\x03\x04\x05", 5);
   b.swap2();
   EXPECT_EQ(std::memcmp(b.data(), "\x02\x01\x04\x03\x05", 5), 0);
   b.swap4();
   EXPECT_EQ(std::memcmp(b.data(), "\x03\x04\x01\x02\x05", 5), 0);
+}
+
+TEST(BlobBuffer, RefusesANegativeSizeAndKeepsItsBytes) {
+  BlobBuffer b;
+  b.resize(4);
+  EXPECT_FALSE(b.resize(-1));
+  EXPECT_EQ(b.len(), 4);
 }
