@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "sqstdstring.h"
@@ -34,9 +35,7 @@ bool append_formatted(std::string& out, const char* directive, ...) {
   return true;
 }
 
-}  // namespace
-
-extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* outlen, SQChar** output) {
+SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* outlen, SQChar** output) {
   const SQChar* fmt;
   if (SQ_FAILED(sq_getstring(v, nformatstringidx, &fmt))) return sq_throwerror(v, "string expected");
   SQInteger fmtlen = sq_getsize(v, nformatstringidx);
@@ -127,4 +126,14 @@ extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQIn
   *outlen = static_cast<SQInteger>(out.size());
   *output = buf;
   return SQ_OK;
+}
+
+}  // namespace
+
+extern "C" SQRESULT sqstd_format(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* outlen, SQChar** output) {
+  try {
+    return format_values(v, nformatstringidx, outlen, output);
+  } catch (const std::bad_alloc&) {
+    return sq_throwerror(v, "out of memory");
+  }
 }

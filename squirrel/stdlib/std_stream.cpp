@@ -170,7 +170,7 @@ SQInteger stream_eos(HSQUIRRELVM v) {
 }
 
 const SQRegFunction kStreamMethods[] = {
-    {"readblob", stream_readblob, 2, "xn"},
+    {"readblob", sqstd_util::guarded<stream_readblob>, 2, "xn"},
     {"readn", stream_readn, 2, "xn"},
     {"writeblob", stream_writeblob, -2, "xx"},
     {"writen", stream_writen, 3, "xnn"},

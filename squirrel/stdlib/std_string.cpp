@@ -207,10 +207,10 @@ SQInteger rex_typeof(HSQUIRRELVM v) {
 }
 
 const SQRegFunction kRegexpMethods[] = {
-    {"constructor", rex_constructor, 2, ".s"},
-    {"search", rex_search, -2, "xsn"},
-    {"match", rex_match, 2, "xs"},
-    {"capture", rex_capture, -2, "xsn"},
+    {"constructor", sqstd_util::guarded<rex_constructor>, 2, ".s"},
+    {"search", sqstd_util::guarded<rex_search>, -2, "xsn"},
+    {"match", sqstd_util::guarded<rex_match>, 2, "xs"},
+    {"capture", sqstd_util::guarded<rex_capture>, -2, "xsn"},
     {"subexpcount", rex_subexpcount, 1, "x"},
     {"_typeof", rex_typeof, 1, "x"},
     {nullptr, nullptr, 0, nullptr}};
@@ -220,8 +220,8 @@ const SQRegFunction kStringFunctions[] = {
     {"strip", str_strip, 2, ".s"},
     {"lstrip", str_lstrip, 2, ".s"},
     {"rstrip", str_rstrip, 2, ".s"},
-    {"split", str_split, 3, ".ss"},
-    {"escape", str_escape, 2, ".s"},
+    {"split", sqstd_util::guarded<str_split>, 3, ".ss"},
+    {"escape", sqstd_util::guarded<str_escape>, 2, ".s"},
     {"startswith", str_startswith, 3, ".ss"},
     {"endswith", str_endswith, 3, ".ss"},
     {nullptr, nullptr, 0, nullptr}};
