@@ -3,16 +3,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base_util.h"
 #include "baselib.h"
 
 using namespace sqbase;
 
-static std::string this_string(HSQUIRRELVM v) {
+static std::string_view string_at(HSQUIRRELVM v, SQInteger idx) {
   const SQChar* s = "";
-  sq_getstring(v, 1, &s);
-  return std::string(s, (size_t)sq_getsize(v, 1));
+  sq_getstring(v, idx, &s);
+  return std::string_view(s, (size_t)sq_getsize(v, idx));
 }
 
 static SQInteger string_len(HSQUIRRELVM v) {
@@ -55,21 +56,18 @@ static SQInteger string_slice(HSQUIRRELVM v) {
 
 // A start index outside the string finds nothing, so "".find("") is null.
 static SQInteger string_find(HSQUIRRELVM v) {
-  std::string s = this_string(v);
-  const SQChar* sub = "";
-  sq_getstring(v, 2, &sub);
-  std::string needle(sub, (size_t)sq_getsize(v, 2));
+  std::string_view s = string_at(v, 1);
   SQInteger start = sq_gettop(v) >= 3 ? arg_int(v, 3) : 0;
   if (start < 0 || start >= (SQInteger)s.size()) return 0;
-  size_t at = s.find(needle, (size_t)start);
-  if (at == std::string::npos) return 0;
+  size_t at = s.find(string_at(v, 2), (size_t)start);
+  if (at == std::string_view::npos) return 0;
   sq_pushinteger(v, (SQInteger)at);
   return 1;
 }
 
 template <int (*Convert)(int)>
 static SQInteger string_convert_case(HSQUIRRELVM v) {
-  std::string s = this_string(v);
+  std::string s(string_at(v, 1));
   for (char& c : s) c = (char)Convert((unsigned char)c);
   sq_pushstring(v, s.data(), (SQInteger)s.size());
   return 1;
