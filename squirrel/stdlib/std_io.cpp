@@ -3,6 +3,7 @@
 // mark, or a compiled closure recognised by its leading tag).
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "sqstdio.h"
@@ -132,9 +133,14 @@ bool read_whole_file(const char* path, std::string& out) {
   if (!f) return false;
   char chunk[65536];
   SQInteger n;
-  while ((n = sqstd_fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, static_cast<size_t>(n));
+  bool ok = true;
+  try {
+    while ((n = sqstd_fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
   sqstd_fclose(f);
-  return true;
+  return ok;
 }
 
 SQInteger io_loadfile(HSQUIRRELVM v) {
