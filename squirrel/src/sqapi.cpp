@@ -1148,7 +1148,16 @@ SQUserPointer sq_objtouserpointer(const HSQOBJECT* o) {
 SQInteger sq_collectgarbage(HSQUIRRELVM v) { return CollectGarbage(v->_ss); }
 
 SQRESULT sq_resurrectunreachable(HSQUIRRELVM v) {
-  v->PushNull();
+  std::vector<SQObjectPtr> found;
+  FindUnreachable(v->_ss, found);
+  if (found.empty()) {
+    v->PushNull();
+    return SQ_OK;
+  }
+  SQArray* a = SQArray::Create(v->_ss, 0);
+  SQObjectPtr arr = MakeObj(OT_ARRAY, a);
+  a->_values = std::move(found);
+  v->Push(arr);
   return SQ_OK;
 }
 

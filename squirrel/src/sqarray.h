@@ -31,6 +31,7 @@ struct SQArray : public SQCollectable {
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override {
     for (auto& v : _values) visit(v, ctx);
   }
+  SQObjectType ObjType() const override { return OT_ARRAY; }
   void Finalize() override {
     std::vector<SQObjectPtr> tmp;
     tmp.swap(_values);
@@ -47,5 +48,6 @@ struct SQUserData : public SQCollectable {
   ~SQUserData() override;
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
+  SQObjectType ObjType() const override { return OT_USERDATA; }
   void SetDelegate(SQTable* t);
 };

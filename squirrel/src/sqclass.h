@@ -34,6 +34,7 @@ struct SQClass : public SQCollectable {
   SQInteger _udsize = 0;
 
   static SQClass* Create(SQSharedState* ss, SQClass* base);
+  SQObjectType ObjType() const override { return OT_CLASS; }
   ~SQClass() override;
   SQClass* Base() const { return _base._type == OT_CLASS ? _base._unVal.pClass : nullptr; }
   bool NewSlot(const SQObject& key, const SQObject& val, bool bstatic);
@@ -53,6 +54,7 @@ struct SQInstance : public SQCollectable {
   SQRELEASEHOOK _hook = nullptr;
   std::vector<unsigned char> _userdata;
   SQClass* Class() const { return _class._unVal.pClass; }
+  SQObjectType ObjType() const override { return OT_INSTANCE; }
   ~SQInstance() override;
   bool Get(const SQObject& key, SQObjectPtr& val) const;
   bool Set(const SQObject& key, const SQObject& val);

@@ -455,10 +455,22 @@ class Compiler {
     }
   }
 
+  static bool TakesLiteral(uint8_t op) { return op != OP_IN && op != OP_INSTANCEOF; }
+
   Exp Binary(uint8_t op, Exp& l, Exp& r) {
     if (l.k == EK_CONST && r.k == EK_CONST) {
       SQObjectPtr res;
       if (Fold(op, l.cval, r.cval, res)) return Exp::Const(res);
+    }
+    if (r.k == EK_CONST && TakesLiteral(op)) {
+      SQInteger k = _fs->Literal(r.cval);
+      if (k < 256) {
+        SQInteger lr = ToAnyReg(l);
+        FreeExp(l);
+        SQInteger t = Alloc();
+        Emit(op, t, lr, k, 1);
+        return Exp::Temp(t);
+      }
     }
     SQInteger lr = ToAnyReg(l);
     SQInteger rr = ToAnyReg(r);
@@ -1269,11 +1281,29 @@ class Compiler {
       }
       default: {
         Exp e = CommaExpr();
-        Discard(e);
+        DiscardStatement(e);
         break;
       }
     }
     _fs->SetFreeReg(LocalsTop());
+  }
+
+  // A statement's value is unused: `i++` then needs no copy of the old value.
+  void DiscardStatement(Exp& e) {
+    auto& code = _fs->_proto->_instructions;
+    SQInteger pc = _fs->Pc();
+    if (e.k == EK_TEMP && pc >= 2 && _fs->_lastjumptarget < pc - 1) {
+      SQInstruction& inc = code[(size_t)(pc - 1)];
+      SQInstruction& mv = code[(size_t)(pc - 2)];
+      if (inc.op == OP_INC && inc.a0 == inc.a1 && mv.op == OP_MOVE && mv.a0 == e.reg && mv.a1 == inc.a0) {
+        mv = inc;
+        code.pop_back();
+        auto& li = _fs->_proto->_lineinfos;
+        while (!li.empty() && li.back().op >= _fs->Pc()) li.pop_back();
+        _fs->_lastline = li.empty() ? -1 : li.back().line;
+      }
+    }
+    Discard(e);
   }
 
   void EmitCloseTo(SQInteger nlocals) {
@@ -1379,7 +1409,7 @@ class Compiler {
     SQInteger savedline = _fs->_lastline;
     if (_token != ')') {
       Exp e = CommaExpr();
-      Discard(e);
+      DiscardStatement(e);
       _fs->SetFreeReg(LocalsTop());
     }
     Expect(')');

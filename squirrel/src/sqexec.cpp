@@ -94,6 +94,17 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
 }
 
 #define R(x) stk[(x)]
+
+namespace {
+// Where an instance keeps the member `key` (field or shared method), or null.
+inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
+  SQClass* cl = in->Class();
+  SQTable::Node* n = cl->_members->GetNode(key);
+  if (!n) return nullptr;
+  SQInteger m = n->val._unVal.nInteger;
+  return (m & kMemberField) ? &in->_values[(size_t)MemberIndex(m)] : &cl->_methods[(size_t)MemberIndex(m)].val;
+}
+}  // namespace
 // Frames and the stack may move whenever control leaves the loop.
 #define RELOAD()                                       \
   do {                                                 \
@@ -102,6 +113,8 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
   } while (0)
 #define THROW() goto exception_trap
 #define I (*pc)
+// The right operand of binary operators is a literal when a3 is set.
+#define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
 // Threaded dispatch: every handler jumps straight to the next one.
 #define DISPATCH()                                      \
   do {                                                  \
@@ -251,6 +264,12 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             R(I.a0) = n->val;
             DISPATCH();
           }
+        } else if (self._type == OT_INSTANCE) {
+          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
+          if (v && v->_type != OT_WEAKREF) {
+            R(I.a0) = *v;
+            DISPATCH();
+          }
         }
         SQObjectPtr tmp;
         if (!Get(self, key, tmp, false)) THROW();
@@ -306,15 +325,21 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       }
       case OP_GETG: L_OP_GETG: {
         const SQObjectPtr& key = ci->literals[I.a1];
-        SQObjectPtr tmp;
         const SQObjectPtr& self = R(0);
         if (self._type == OT_TABLE) {
           SQTable::Node* n = self._unVal.pTable->GetNode(key);
           if (n && n->val._type != OT_WEAKREF) {
             R(I.a0) = n->val;
-            continue;
+            DISPATCH();
+          }
+        } else if (self._type == OT_INSTANCE) {
+          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
+          if (v && v->_type != OT_WEAKREF) {
+            R(I.a0) = *v;
+            DISPATCH();
           }
         }
+        SQObjectPtr tmp;
         if (Get(self, key, tmp, false, false)) {
           RELOAD();
           R(I.a0) = std::move(tmp);
@@ -371,7 +396,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
   case OPC: L_##OPC: {                                                                                   \
     const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = R(I.a2);                                                                \
+    const SQObjectPtr& b = RB();                                                                   \
     if (a._type == OT_INTEGER && b._type == OT_INTEGER) {                                          \
       R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
       DISPATCH();                                                                                    \
@@ -394,7 +419,7 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_DIV: L_OP_DIV:
       case OP_MOD: L_OP_MOD: {
         SQObjectPtr tmp;
-        if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), R(I.a2), tmp)) THROW();
+        if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), RB(), tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
         continue;
@@ -406,19 +431,33 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_SHR: L_OP_SHR:
       case OP_USHR: L_OP_USHR: {
         SQObjectPtr tmp;
-        if (!BitwiseOp(I.op, R(I.a1), R(I.a2), tmp)) THROW();
+        const SQObjectPtr& a = R(I.a1);
+        const SQObjectPtr& b = RB();
+        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+          SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
+          switch (I.op) {
+            case OP_BAND: R(I.a0) = (SQInteger)(x & y); break;
+            case OP_BOR: R(I.a0) = (SQInteger)(x | y); break;
+            case OP_BXOR: R(I.a0) = (SQInteger)(x ^ y); break;
+            case OP_SHL: R(I.a0) = (SQInteger)((SQUnsignedInteger)x << (y & 31)); break;
+            case OP_SHR: R(I.a0) = (SQInteger)(x >> (y & 31)); break;
+            default: R(I.a0) = (SQInteger)((SQUnsignedInteger)x >> (y & 31)); break;
+          }
+          continue;
+        }
+        if (!BitwiseOp(I.op, a, b, tmp)) THROW();
         R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), R(I.a2)); DISPATCH();
-      case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), R(I.a2)); DISPATCH();
+      case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), RB()); DISPATCH();
+      case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), RB()); DISPATCH();
       case OP_LT: L_OP_LT:
       case OP_LE: L_OP_LE:
       case OP_GT: L_OP_GT:
       case OP_GE: L_OP_GE:
       case OP_CMP3: L_OP_CMP3: {
         const SQObjectPtr& a = R(I.a1);
-        const SQObjectPtr& b = R(I.a2);
+        const SQObjectPtr& b = RB();
         SQInteger c;
         if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
           c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;

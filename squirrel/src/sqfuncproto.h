@@ -55,6 +55,7 @@ struct SQOuter : public SQCollectable {
   SQObjectPtr& Ref();
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override { visit(_value, ctx); }
   void Finalize() override { _value.Null(); }
+  SQObjectType ObjType() const override { return OT_OUTER; }
 };
 
 struct SQClosure : public SQCollectable {
@@ -66,6 +67,7 @@ struct SQClosure : public SQCollectable {
   SQObjectPtr _class;  // class the method was declared in
   SQFunctionProto* Proto() const { return (SQFunctionProto*)_function._unVal.pRefCounted; }
   static SQClosure* Create(SQSharedState* ss, SQFunctionProto* fp);
+  SQObjectType ObjType() const override { return OT_CLOSURE; }
   SQClosure* Clone();
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
@@ -79,6 +81,7 @@ struct SQNativeClosure : public SQCollectable {
   SQObjectPtr _name;
   SQObjectPtr _env;
   static SQNativeClosure* Create(SQSharedState* ss, SQFUNCTION f, SQInteger nouters);
+  SQObjectType ObjType() const override { return OT_NATIVECLOSURE; }
   SQNativeClosure* Clone();
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
@@ -112,6 +115,7 @@ struct SQGenerator : public SQCollectable {
   std::vector<SQExceptionTrap> _etraps;
   State _state = eSuspended;
   static SQGenerator* Create(SQSharedState* ss, const SQObjectPtr& closure);
+  SQObjectType ObjType() const override { return OT_GENERATOR; }
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
 };

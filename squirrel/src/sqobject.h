@@ -116,6 +116,7 @@ struct SQCollectable : public SQRefCounted {
   virtual void Traverse(void (*visit)(const SQObject& o, void* ctx), void* ctx) = 0;
   // Drops every reference this object holds (breaks cycles).
   virtual void Finalize() = 0;
+  virtual SQObjectType ObjType() const = 0;
   void AddToChain(SQSharedState* ss);
   void RemoveFromChain();
   ~SQCollectable() override { RemoveFromChain(); }

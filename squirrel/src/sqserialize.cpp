@@ -193,10 +193,13 @@ struct Reader {
         case OP_INC: case OP_APPEND:
           good = reg(i.a0) && reg(i.a1);
           break;
-        case OP_GET: case OP_DELETE: case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_MOD:
-        case OP_BAND: case OP_BOR: case OP_BXOR: case OP_SHL: case OP_SHR: case OP_USHR: case OP_EQ: case OP_NE:
-        case OP_LT: case OP_LE: case OP_GT: case OP_GE: case OP_CMP3: case OP_INSTANCEOF: case OP_IN:
+        case OP_GET: case OP_DELETE: case OP_INSTANCEOF: case OP_IN:
           good = reg(i.a0) && reg(i.a1) && reg(i.a2);
+          break;
+        case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_MOD: case OP_BAND: case OP_BOR: case OP_BXOR:
+        case OP_SHL: case OP_SHR: case OP_USHR: case OP_EQ: case OP_NE: case OP_LT: case OP_LE: case OP_GT:
+        case OP_GE: case OP_CMP3:
+          good = reg(i.a0) && reg(i.a1) && (i.a3 ? lit(i.a2) : reg(i.a2));
           break;
         case OP_GETK: good = reg(i.a0) && lit(i.a1) && reg(i.a2); break;
         case OP_SET: case OP_NEWSLOT: good = optreg(i.a0) && reg(i.a1) && reg(i.a2) && reg(i.a3); break;

@@ -72,9 +72,7 @@ static void MarkVisit(const SQObject& o, void* ctx) {
   }
 }
 
-SQInteger CollectGarbage(SQSharedState* ss) {
-  if (ss->_collecting) return 0;
-  ss->_collecting = true;
+static void MarkReachable(SQSharedState* ss) {
   for (SQCollectable* c = ss->_gcchain; c; c = c->_gcnext) {
     c->_gcrefs = (SQInteger)c->_uiRef;
     c->_gcmarked = false;
@@ -92,6 +90,21 @@ SQInteger CollectGarbage(SQSharedState* ss) {
     work.pop_back();
     c->Traverse(MarkVisit, &work);
   }
+}
+
+void FindUnreachable(SQSharedState* ss, std::vector<SQObjectPtr>& out) {
+  if (ss->_collecting) return;
+  ss->_collecting = true;
+  MarkReachable(ss);
+  for (SQCollectable* c = ss->_gcchain; c; c = c->_gcnext)
+    if (!c->_gcmarked && c->ObjType() != OT_OUTER) out.push_back(SQObjectPtr(c->ObjType(), c));
+  ss->_collecting = false;
+}
+
+SQInteger CollectGarbage(SQSharedState* ss) {
+  if (ss->_collecting) return 0;
+  ss->_collecting = true;
+  MarkReachable(ss);
   std::vector<SQCollectable*> garbage;
   for (SQCollectable* c = ss->_gcchain; c; c = c->_gcnext)
     if (!c->_gcmarked) garbage.push_back(c);

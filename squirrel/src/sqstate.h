@@ -40,5 +40,7 @@ struct SQSharedState {
 };
 
 SQInteger CollectGarbage(SQSharedState* ss);
+// Objects only reference cycles keep alive, left alive (kept by `out`).
+void FindUnreachable(SQSharedState* ss, std::vector<SQObjectPtr>& out);
 // Full collection at allocation points in stress builds.
 void GCStressPoint(SQSharedState* ss);

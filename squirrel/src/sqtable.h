@@ -30,6 +30,7 @@ struct SQTable : public SQCollectable {
   ~SQTable() override;
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
+  SQObjectType ObjType() const override { return OT_TABLE; }
 
   Node* GetNode(const SQObject& key) const {
     Node* n = &_nodes[HashKey(key) & (_numofnodes - 1)];

@@ -17,7 +17,7 @@ SQVM::~SQVM() {
 bool SQVM::Init(SQVM* friendvm, SQInteger stacksize) {
   if (stacksize < 64) stacksize = 64;
   _stack.resize((size_t)stacksize);
-  _callsstack.reserve(16);
+  _callsstack.reserve(64);
   if (friendvm) {
     _roottable = friendvm->_roottable;
     _errorhandler = friendvm->_errorhandler;
@@ -250,15 +250,18 @@ bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger 
     SQObject& env = c->_env._unVal.pWeakRef->_obj;
     _stack[(size_t)newbase] = env;
   }
-  for (SQInteger i = newbase + nargs; i < newtop; i++) _stack[(size_t)i].Null();
-  SQCallInfo nci;
+  // Registers past the arguments may hold the caller's dead temporaries; the
+  // compiler writes every register before reading it, so they stay as they are.
+  _callsstack.emplace_back();
+  SQCallInfo& nci = _callsstack.back();
   nci.ip = fp->_instructions.data();
   nci.literals = fp->_literals.data();
-  nci.closure = MakeObj(OT_CLOSURE, c);
+  nci.closure._type = OT_CLOSURE;
+  nci.closure._unVal.pClosure = c;
+  c->_uiRef++;
   nci.prevstkbase = _stackbase;
   nci.prevtop = _top;
   nci.target = target;
-  _callsstack.push_back(std::move(nci));
   _stackbase = newbase;
   _top = newtop;
   return true;
@@ -266,7 +269,7 @@ bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger 
 
 void SQVM::LeaveFrame() {
   SQCallInfo& c = _callsstack.back();
-  CloseOuters(_stackbase);
+  if (_openouters) CloseOuters(_stackbase);
   for (SQInteger i = 0; i < c.ntraps; i++) _etraps.pop_back();
   SQInteger oldtop = _top;
   SQInteger base = _stackbase;

@@ -19,6 +19,7 @@ struct SQVM : public SQCollectable {
   bool Init(SQVM* friendvm, SQInteger stacksize);
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
   void Finalize() override;
+  SQObjectType ObjType() const override { return OT_THREAD; }
 
   // Stack helpers for the API.
   void Push(const SQObject& o) {
