@@ -120,17 +120,36 @@ void BM_DumpPlainReads(benchmark::State& state) {
   std::free(raw);
 }
 
-// Passes everything to the real platform and keeps what was written.
-class WriteRecorder : public VolumePlatform {
+bool plain_write(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  const bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  ::close(fd);
+  return ok;
+}
+
+// Passes everything to the real platform and keeps the file traffic in order:
+// writes with their bytes, reads with their place and length.
+class TrafficRecorder : public VolumePlatform {
  public:
-  std::vector<std::pair<std::string, std::vector<uint8_t>>> writes;
+  struct Access {
+    std::string path;
+    std::vector<uint8_t> bytes;  // written bytes; empty for a read
+    size_t length = 0;
+    uint64_t offset = 0;
+    bool read = false;
+  };
+  std::vector<Access> traffic;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> writes;  // the writes alone, for replaying
   std::vector<VolumeInfo> volumes() override { return real().volumes(); }
   std::string file_path(const std::string& root, const char* name) override { return real().file_path(root, name); }
   long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
+    traffic.push_back({path, {}, length, offset, true});
     return real().read_uncached(path, dst, length, offset);
   }
   long write_file(const std::string& path, const void* src, size_t length) override {
     const auto* bytes = static_cast<const uint8_t*>(src);
+    traffic.push_back({path, std::vector<uint8_t>(bytes, bytes + length), length, 0, false});
     writes.emplace_back(path, std::vector<uint8_t>(bytes, bytes + length));
     return real().write_file(path, src, length);
   }
@@ -176,7 +195,7 @@ void BM_FlashPlainWrites(benchmark::State& state) {
   if (!mount.ok) return state.SkipWithError(mount.error.c_str());
   setenv(kDumperOverrideEnv, mount.point.c_str(), 1);
   const fs::path image = write_flash_image();
-  WriteRecorder recorder;
+  TrafficRecorder recorder;
   set_volume_platform(&recorder);
   {
     TransferJob job;
@@ -186,12 +205,8 @@ void BM_FlashPlainWrites(benchmark::State& state) {
   }
   set_volume_platform(nullptr);
   for (auto _ : state) {
-    for (const auto& [path, bytes] : recorder.writes) {
-      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-        return state.SkipWithError("write");
-      ::close(fd);
-    }
+    for (const auto& [path, bytes] : recorder.writes)
+      if (!plain_write(path, bytes)) return state.SkipWithError("write");
   }
   state.SetBytesProcessed(state.iterations() * kFlashKb * 1024LL);
   state.counters["command_files"] = static_cast<double>(recorder.writes.size());
@@ -200,8 +215,57 @@ void BM_FlashPlainWrites(benchmark::State& state) {
 
 }  // namespace
 
+// The dump's whole traffic on the dumper's volume (bank-switch command files
+// and data-window reads, in the tool's order) without the tool: what remains
+// of the gap to BM_DumpWithTool is the engine, the script and the result file.
+void BM_DumpPlainTraffic(benchmark::State& state) {
+  Mount mount({4, kPrgKb, kChrKb}, {}, "traffic");
+  if (!mount.ok) return state.SkipWithError(mount.error.c_str());
+  setenv(kDumperOverrideEnv, mount.point.c_str(), 1);
+  const fs::path out = fs::temp_directory_path() / "vu3-bench-traffic.nes";
+  TrafficRecorder recorder;
+  set_volume_platform(&recorder);
+  {
+    TransferJob job;
+    QuietSink sink;
+    job.operation = DumpRom;
+    job.mmcType = 4;
+    job.prgSize = kPrgKb * 1024;
+    job.chrSize = kChrKb * 1024;
+    job.scriptPath = VU3_MAPPER_DIR "/4.nut";
+    job.filePath = out.string();
+    const bool ok = run_job(job, sink);
+    set_volume_platform(nullptr);
+    if (!ok) return state.SkipWithError("dump failed");
+  }
+  fs::remove(out);
+  void* raw = nullptr;
+  if (::posix_memalign(&raw, 4096, 0x10000) != 0) return state.SkipWithError("no memory");
+  auto* buffer = static_cast<uint8_t*>(raw);
+  size_t reads = 0, writes = 0;
+  for (auto _ : state) {
+    reads = writes = 0;
+    for (const auto& a : recorder.traffic) {
+      if (a.path.rfind(mount.point.string(), 0) != 0) continue;  // the result file is not volume traffic
+      if (a.read) {
+        ++reads;
+        if (plain_uncached_read(a.path, buffer, a.length, static_cast<off_t>(a.offset)) < 0)
+          return state.SkipWithError("read");
+      } else {
+        ++writes;
+        if (!plain_write(a.path, a.bytes)) return state.SkipWithError("write");
+      }
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * (kPrgKb + kChrKb) * 1024LL);
+  state.counters["reads"] = static_cast<double>(reads);
+  state.counters["command_files"] = static_cast<double>(writes);
+  std::free(raw);
+}
+
 BENCHMARK(BM_DumpWithTool)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DumpPlainReads)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_DumpPlainTraffic)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_FlashWithTool)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FlashPlainWrites)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
