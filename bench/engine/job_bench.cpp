@@ -1,7 +1,8 @@
 // A dump of 512 KiB PRG + 256 KiB CHR (MMC3) and a 1 MiB flash (UxROM) run
 // by the tool through a FUSE-mounted virtual dumper, each next to the plain
 // file traffic that carries the same bytes:
-//   dump:  uncached reads of the same chunks from the same mount;
+//   dump:  uncached reads of the same chunks from the same mount, and the
+//          dump's whole volume traffic (bank switches too) replayed;
 //   flash: the command files the tool wrote, written again without the tool.
 // The flash job waits at least one second per erase poll by design; the
 // counters show that floor apart.
