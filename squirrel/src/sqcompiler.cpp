@@ -252,9 +252,7 @@ class Compiler {
       }
       case '?': {
         Lex();
-        SQInteger c = ToAnyReg(e);
-        FreeExp(e);
-        SQInteger j = Emit(OP_JZ, c, 0);
+        SQInteger j = JumpIfFalse(e);
         SQInteger t = _fs->FreeRegBase();
         Exp a = Expression();
         ToReg(a, t);
@@ -1330,19 +1328,44 @@ class Compiler {
     for (SQInteger j : l.continues) _fs->PatchJump(j, continuetarget);
   }
 
+  // Emits a jump taken when `e` is false; a comparison just computed folds
+  // into the jump. Returns the jump to patch.
+  SQInteger JumpIfFalse(Exp& e) {
+    SQInteger pc = _fs->Pc();
+    if (e.k == EK_TEMP && pc >= 1 && _fs->_lastjumptarget < pc) {
+      SQInstruction last = _fs->_proto->_instructions.back();
+      int kind = -1;
+      switch (last.op) {
+        case OP_LT: kind = 0; break;
+        case OP_LE: kind = 1; break;
+        case OP_GT: kind = 2; break;
+        case OP_GE: kind = 3; break;
+        case OP_EQ: kind = 4; break;
+        case OP_NE: kind = 5; break;
+        default: break;
+      }
+      if (kind >= 0 && last.a0 == e.reg) {
+        _fs->_proto->_instructions.pop_back();
+        FreeExp(e);
+        return Emit(OP_JCMP, last.a1, 0, last.a2, (kind << 1) | (last.a3 & 1));
+      }
+    }
+    SQInteger r = ToAnyReg(e);
+    FreeExp(e);
+    return Emit(OP_JZ, r, 0);
+  }
+
   SQInteger Condition() {
     Expect('(');
     Exp c = CommaExpr();
-    SQInteger r = ToAnyReg(c);
-    FreeExp(c);
+    SQInteger j = JumpIfFalse(c);
     Expect(')');
-    return r;
+    return j;
   }
 
   void IfStatement() {
     Lex();
-    SQInteger r = Condition();
-    SQInteger j = Emit(OP_JZ, r, 0);
+    SQInteger j = Condition();
     ScopedStatement();
     if (_token == ';') {
       Lex();
@@ -1361,8 +1384,7 @@ class Compiler {
   void WhileStatement() {
     Lex();
     SQInteger top = _fs->Pc();
-    SQInteger r = Condition();
-    SQInteger j = Emit(OP_JZ, r, 0);
+    SQInteger j = Condition();
     PushLoop(false);
     ScopedStatement();
     Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
@@ -1377,7 +1399,11 @@ class Compiler {
     ScopedStatement();
     Expect(TK_WHILE);
     SQInteger condpc = _fs->Pc();
-    SQInteger r = Condition();
+    Expect('(');
+    Exp c = CommaExpr();
+    SQInteger r = ToAnyReg(c);
+    FreeExp(c);
+    Expect(')');
     Emit(OP_JNZ, r, top - (_fs->Pc() + 1));
     _fs->_lastjumptarget = std::max(_fs->_lastjumptarget, top);
     PopLoop(_fs->Pc(), condpc);
@@ -1399,9 +1425,7 @@ class Compiler {
     SQInteger jexit = -1;
     if (_token != ';') {
       Exp c = CommaExpr();
-      SQInteger r = ToAnyReg(c);
-      FreeExp(c);
-      jexit = Emit(OP_JZ, r, 0);
+      jexit = JumpIfFalse(c);
     }
     Expect(';');
     SQInteger incstart = _fs->Pc();

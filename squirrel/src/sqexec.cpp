@@ -418,6 +418,15 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
 #undef ARITH
       case OP_DIV: L_OP_DIV:
       case OP_MOD: L_OP_MOD: {
+        {
+          const SQObjectPtr& a = R(I.a1);
+          const SQObjectPtr& b = RB();
+          if (a._type == OT_INTEGER && b._type == OT_INTEGER && b._unVal.nInteger > 0) {
+            SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
+            R(I.a0) = I.op == OP_DIV ? x / y : x % y;
+            DISPATCH();
+          }
+        }
         SQObjectPtr tmp;
         if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), RB(), tmp)) THROW();
         RELOAD();
@@ -430,7 +439,6 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       case OP_SHL: L_OP_SHL:
       case OP_SHR: L_OP_SHR:
       case OP_USHR: L_OP_USHR: {
-        SQObjectPtr tmp;
         const SQObjectPtr& a = R(I.a1);
         const SQObjectPtr& b = RB();
         if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
@@ -443,8 +451,9 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
             case OP_SHR: R(I.a0) = (SQInteger)(x >> (y & 31)); break;
             default: R(I.a0) = (SQInteger)((SQUnsignedInteger)x >> (y & 31)); break;
           }
-          continue;
+          DISPATCH();
         }
+        SQObjectPtr tmp;
         if (!BitwiseOp(I.op, a, b, tmp)) THROW();
         R(I.a0) = std::move(tmp);
         continue;
@@ -528,6 +537,32 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
           R(I.a0) = std::move(tmp);
         }
         continue;
+      }
+      case OP_JCMP: L_OP_JCMP: {
+        const SQObjectPtr& a = R(I.a0);
+        const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
+        int kind = I.a3 >> 1;
+        bool holds;
+        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+          SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
+          switch (kind) {
+            case 0: holds = x < y; break;
+            case 1: holds = x <= y; break;
+            case 2: holds = x > y; break;
+            case 3: holds = x >= y; break;
+            case 4: holds = x == y; break;
+            default: holds = x != y; break;
+          }
+        } else if (kind >= 4) {
+          holds = IsEqual(a, b) == (kind == 4);
+        } else {
+          SQInteger c;
+          if (!ObjCmp(a, b, c)) THROW();
+          RELOAD();
+          holds = kind == 0 ? c < 0 : kind == 1 ? c <= 0 : kind == 2 ? c > 0 : c >= 0;
+        }
+        if (!holds) ci->ip += I.a1;
+        DISPATCH();
       }
       case OP_JMP: L_OP_JMP: ci->ip += I.a1; DISPATCH();
       case OP_JZ: L_OP_JZ:

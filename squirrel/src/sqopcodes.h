@@ -33,6 +33,8 @@
   X(JMP)         /* ip += a1 */                                                      \
   X(JZ)          /* if !R[a0] ip += a1 */                                            \
   X(JNZ)         /* if R[a0] ip += a1 */                                             \
+  X(JCMP)        /* unless R[a0] cmp (a3&1 ? K : R)[a2] holds, ip += a1; cmp = a3>>1:  \
+                    < <= > >= == != */                                               \
   X(CALL)        /* R[a0] = R[a1](R[a1+1] .. R[a1+a2]) */                            \
   X(TAILCALL)                                                                        \
   X(RETURN)      /* return a0 == 0xFF ? null : R[a0] */                              \

@@ -214,6 +214,10 @@ struct Reader {
           if (i.op == OP_JZ || i.op == OP_JNZ || i.op == OP_PUSHTRAP) good = good && reg(i.a0);
           if (i.op == OP_FOREACH) good = good && reg(i.a0) && reg(i.a2) && reg(i.a3) && reg(i.a3 + 1);
           break;
+        case OP_JCMP:
+          good = k + 1 + i.a1 >= 0 && k + 1 + i.a1 < n && reg(i.a0) && ((i.a3 & 1) ? lit(i.a2) : reg(i.a2)) &&
+                 (i.a3 >> 1) < 6;
+          break;
         case OP_CALL: case OP_TAILCALL: good = reg(i.a0) && reg(i.a1) && i.a2 >= 1 && i.a1 + i.a2 < ss; break;
         case OP_RETURN: case OP_YIELD: good = optreg(i.a0); break;
         case OP_NEWTABLE: case OP_NEWARRAY: good = reg(i.a0) && i.a1 >= 0 && i.a1 < (1 << 20); break;
