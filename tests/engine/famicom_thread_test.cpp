@@ -76,6 +76,38 @@ class FamicomThreadTest : public QObject {
     QCOMPARE(file.size(), qint64(16 + 32768 + 8192));
   }
 
+  // Quitting mid-job: an abort from the GUI thread ends an erase that would
+  // never finish, as a failure.
+  void abortEndsAWaitingFlashJob() {
+    sim::VirtualDumper dumper;
+    const std::vector<uint8_t> rom = sim::make_test_rom({0, 32, 8});
+    QVERIFY(dumper.insert(rom, {true, 3600000, false}));
+    sim::InProcessVolume volume(dumper);
+    set_volume_platform(&volume);
+    QTemporaryDir dir;
+    const QString image = dir.filePath("image.nes");
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(rom.data()), static_cast<qint64>(rom.size()));
+    file.close();
+
+    FamicomThread worker;
+    Recorder rec;
+    connectQueued(worker, rec);
+    connect(&worker, &FamicomThread::log, &rec, [&worker](const QString& line) {
+      if (line == QLatin1String("Start erase PRG...")) worker.requestAbort();
+    }, Qt::QueuedConnection);
+    worker.filePath = image;
+    worker.scriptPath = QString::fromUtf8(VU3_MAPPER_DIR) + QStringLiteral("/0.nut");
+    worker.operation = FlashRom;
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ends == 1, 60000);
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(rec.events.last(), QStringLiteral("error 0"));
+    QVERIFY(!rec.events.contains(QStringLiteral("log Erase PRG finish.")));
+    QVERIFY(rec.events.contains(QStringLiteral("log Job aborted.")));
+  }
+
   void missingDumperEndsWithItsMessage() {
     sim::VirtualDumper dumper;
     dumper.faults().identity_missing = true;
