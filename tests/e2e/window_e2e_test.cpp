@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <vector>
 
 #include "common/crc32.h"
@@ -61,6 +62,17 @@ class Window : public ::testing::Test {
   void finishJob() {
     tab().transferWorker()->wait();
     QCoreApplication::processEvents();
+  }
+
+  // Delivers the worker's signals until it has logged `line`; false if the job ended without it.
+  bool waitForWorkerLine(const QString& line) {
+    while (!workerLines.contains(line)) {
+      const bool ended = tab().transferWorker()->isFinished();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      if (ended) return workerLines.contains(line);
+      QThread::msleep(5);
+    }
+    return true;
   }
 
   void expectBusy() {
@@ -225,6 +237,8 @@ class SlowErase : public Window {
 TEST_F(SlowErase, CancelEndsTheEraseWaitAsAFailure) {
   startFlash();
   markLog();
+  // A job clears the cancel request when it starts; press Cancel once it waits for the erase.
+  ASSERT_TRUE(waitForWorkerLine("Start erase PRG..."));
   tab().cancelButton()->click();
   finishJob();
   EXPECT_FALSE(workerLines.contains("Erase PRG finish."));
