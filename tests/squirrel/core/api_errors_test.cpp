@@ -108,3 +108,20 @@ TEST_F(CoreTest, ThrownValuesKeepTheirType) {
   EXPECT_EQ(i, 12);
   sq_pop(v, 1);
 }
+
+namespace {
+std::vector<std::string> g_hook;
+void Hook(HSQUIRRELVM, SQInteger type, const SQChar*, SQInteger line, const SQChar* func) {
+  g_hook.push_back(std::string(1, (char)type) + std::string(func ? func : "?") + ":" + std::to_string(line));
+}
+}  // namespace
+
+TEST_F(CoreTest, NativeDebugHookSeesLinesCallsAndReturns) {
+  g_hook.clear();
+  sq_enabledebuginfo(v, SQTrue);
+  sq_setnativedebughook(v, Hook);
+  EXPECT_TRUE(Run("function f() {\n  return 1;\n}\nf();\n"));
+  sq_setnativedebughook(v, nullptr);
+  std::vector<std::string> want = {"cmain:0", "lmain:1", "lmain:4", "cf:1", "lf:2", "rf:2", "rmain:4"};
+  EXPECT_EQ(g_hook, want);
+}
