@@ -4,6 +4,7 @@
 
 #include "common/crc32.h"
 #include "device/channel.h"
+#include "engine/translatable.h"
 
 namespace {
 
@@ -43,24 +44,24 @@ IdentifyReport report_for_key(uint32_t key) {
   CartridgeInfo info{};
   if (find_cartridge(key, &info) == 0) {
     if (key == kBlankKey) {
-      add(report, "Find black Cartridge.");
-      add(report, "Also maybe it's broken or not insert a cartrigde.");
+      add(report, QT_TRANSLATE_NOOP("MainTab", "Find black Cartridge."));
+      add(report, QT_TRANSLATE_NOOP("MainTab", "Also maybe it's broken or not insert a cartrigde."));
     } else {
-      add(report, "Cartridge information is not in built-in database.");
-      add(report, "Try manual-setting and dump.");
-      add(report, "Debug information: ", hex(key));
+      add(report, QT_TRANSLATE_NOOP("MainTab", "Cartridge information is not in built-in database."));
+      add(report, QT_TRANSLATE_NOOP("MainTab", "Try manual-setting and dump."));
+      add(report, QT_TRANSLATE_NOOP("MainTab", "Debug information: "), hex(key));
     }
     return report;
   }
 
   report.found = true;
-  report.lines.push_back(IdentifyLine{u"\r\n", "--Cartridge information--", {}});
-  if (info.title) add(report, "Title: ", info.title);
-  if (info.description) add(report, "Description: ", info.description);
-  if (info.publisher) add(report, "Publisher: ", info.publisher);
-  if (info.date) add(report, "Year: ", info.date);
-  add(report, "PRG Size: ", ascii(std::to_string(info.prgSize / 1024)) + u"KB");
-  add(report, "CHR Size: ", ascii(std::to_string(info.chrSize / 1024)) + u"KB");
+  report.lines.push_back(IdentifyLine{u"\r\n", QT_TRANSLATE_NOOP("MainTab", "--Cartridge information--"), {}});
+  if (info.title) add(report, QT_TRANSLATE_NOOP("MainTab", "Title: "), info.title);
+  if (info.description) add(report, QT_TRANSLATE_NOOP("MainTab", "Description: "), info.description);
+  if (info.publisher) add(report, QT_TRANSLATE_NOOP("MainTab", "Publisher: "), info.publisher);
+  if (info.date) add(report, QT_TRANSLATE_NOOP("MainTab", "Year: "), info.date);
+  add(report, QT_TRANSLATE_NOOP("MainTab", "PRG Size: "), ascii(std::to_string(info.prgSize / 1024)) + u"KB");
+  add(report, QT_TRANSLATE_NOOP("MainTab", "CHR Size: "), ascii(std::to_string(info.chrSize / 1024)) + u"KB");
 
   IdentifiedSettings& settings = report.settings;
   settings.mapper = info.mapper;
@@ -73,19 +74,19 @@ IdentifyReport report_for_key(uint32_t key) {
 }
 
 IdentifyReport identify_cartridge(uint8_t adapterFlag) {
-  if (!find_dumper()) return endWith("Can not open RI Duduri.");
-  if (init_device(adapterFlag) == 0) return endWith("Initialize device error.");
-  if (DeviceOps.read_cpu == nullptr) return endWith("Read cartridge error.");
+  if (!find_dumper()) return endWith(QT_TRANSLATE_NOOP("MainTab", "Can not open RI Duduri."));
+  if (init_device(adapterFlag) == 0) return endWith(QT_TRANSLATE_NOOP("MainTab", "Initialize device error."));
+  if (DeviceOps.read_cpu == nullptr) return endWith(QT_TRANSLATE_NOOP("MainTab", "Read cartridge error."));
 
   // Both reads land in the same buffer; only their keys are compared.
   std::array<uint8_t, kKeyLength> buffer{};
   if (DeviceOps.read_cpu(kKeyAddress, buffer.data(), kKeyLength) != kKeyLength)
-    return endWith("Read cartridge error.");
+    return endWith(QT_TRANSLATE_NOOP("MainTab", "Read cartridge error."));
   const uint32_t first = crc32(buffer.data(), buffer.size());
   if (DeviceOps.read_cpu(kKeyAddress, buffer.data(), kKeyLength) != kKeyLength)
-    return endWith("Read cartridge error.");
+    return endWith(QT_TRANSLATE_NOOP("MainTab", "Read cartridge error."));
   const uint32_t second = crc32(buffer.data(), buffer.size());
-  if (second != first) return endWith("The cassette is unstable, try to re-plug.");
+  if (second != first) return endWith(QT_TRANSLATE_NOOP("MainTab", "The cassette is unstable, try to re-plug."));
 
   return report_for_key(first);
 }

@@ -1,7 +1,7 @@
 // The Info command without a user interface: talks to the dumper, keys the
 // cartridge on the CRC-32 of its top 8 KB, looks it up, and says what to log
 // and which settings to fill. The caller translates `text` (English source
-// texts of the operations tab) and shows `prefix` and `suffix` as they are.
+// texts, context MainTab) and shows `prefix` and `suffix` as they are.
 #pragma once
 
 #include <cstdint>
