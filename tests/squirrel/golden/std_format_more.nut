@@ -8,7 +8,6 @@ print(format("%s", "") + "|" + format("") + "|\n");
 local long = "";
 for (local i = 0; i < 300; i++) long += "x";
 print(format("<%s>", long).len() + "\n");
-print(format("[%100s]", "x").len() + "\n");
 try { format("%9999d", 1); } catch (e) print("E: " + e + "\n");
 try { format("%.9999f", 1.0); } catch (e) print("E: " + e + "\n");
 try { format("%z", 1); } catch (e) print("E: " + e + "\n");

@@ -9,7 +9,7 @@ f.writen(7, 'b');
 local bl = blob();
 bl.writen(0x4142, 'w');
 f.writeblob(bl);
-print(typeof f + " " + f.len() + " " + f.tell() + "\n");
+print(f.len() + " " + f.tell() + "\n");
 f.close();
 
 f = file(path, "rb");

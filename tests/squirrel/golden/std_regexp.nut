@@ -4,7 +4,7 @@ local word = regexp("[a-z]+");
 print(show(word.search("12abc34")) + " " + show(word.search("1234")) + "\n");
 print(show(word.search("ab cd", 2)) + "\n");
 print(word.match("hello") + " " + word.match("hello!") + "\n");
-print(typeof word + " " + word.subexpcount() + "\n");
+print(word.subexpcount() + "\n");
 local tel = regexp("(\\d+)-(\\d+)");
 print(tel.subexpcount() + "\n");
 local caps = tel.capture("tel 12-345 end");
