@@ -285,13 +285,9 @@ void sq_newtableex(HSQUIRRELVM v, SQInteger cap) { v->Push(MakeObj(OT_TABLE, SQT
 
 void sq_newarray(HSQUIRRELVM v, SQInteger size) {
   if (size < 0) size = 0;
-  SQArray* a;
-  try {
-    a = SQArray::Create(v->_ss, size);
-  } catch (const std::bad_alloc&) {
-    a = SQArray::Create(v->_ss, 0);
-  }
-  v->Push(MakeObj(OT_ARRAY, a));
+  // Too large a size throws std::bad_alloc, which a running script sees as
+  // the error "not enough memory".
+  v->Push(MakeObj(OT_ARRAY, SQArray::Create(v->_ss, size)));
 }
 
 void sq_newclosure(HSQUIRRELVM v, SQFUNCTION func, SQUnsignedInteger nfreevars) {
@@ -891,6 +887,7 @@ SQRESULT sq_arrayresize(HSQUIRRELVM v, SQInteger idx, SQInteger newsize) {
   SQObjectPtr a = StackGet(v, idx);
   if (a._type != OT_ARRAY) return ThrowStr(v, "invalid type, expected array");
   if (newsize < 0) return ThrowStr(v, "negative size");
+  if (newsize > SQArray::kMaxSize) return ThrowStr(v, "not enough memory");
   try {
     a._unVal.pArray->_values.resize((size_t)newsize);
   } catch (const std::exception&) {

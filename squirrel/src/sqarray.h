@@ -5,7 +5,9 @@
 
 struct SQArray : public SQCollectable {
   std::vector<SQObjectPtr> _values;
+  static const SQInteger kMaxSize = 1 << 26;
   static SQArray* Create(SQSharedState* ss, SQInteger size) {
+    if (size > kMaxSize) throw std::bad_alloc();
     SQArray* a = new SQArray();
     a->_values.resize((size_t)size);
     a->AddToChain(ss);

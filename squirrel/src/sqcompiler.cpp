@@ -232,7 +232,16 @@ class Compiler {
     return e;
   }
 
+  struct Depth {
+    SQInteger& n;
+    Depth(Compiler* c, SQInteger& d) : n(d) {
+      if (++n > 400) c->Error("script nested too deeply");
+    }
+    ~Depth() { n--; }
+  };
+
   Exp Expression() {
+    Depth guard(this, _depth);
     Exp e = LogicalOr();
     switch (_token) {
       case '=':
@@ -606,6 +615,7 @@ class Compiler {
   }
 
   Exp Unary() {
+    Depth guard(this, _depth);
     switch (_token) {
       case '-': {
         Lex();
@@ -1202,6 +1212,7 @@ class Compiler {
   }
 
   void Statement() {
+    Depth guard(this, _depth);
     _fs->SetLine(_lex._tokenline);
     if (_lineinfo) _fs->Emit(OP_LINE, 0, _lex._tokenline);
     switch (_token) {
@@ -1677,6 +1688,7 @@ class Compiler {
   SQInteger _prevline = 1;
   SQFuncState* _fs = nullptr;
   bool _inlist = false;
+  SQInteger _depth = 0;
 };
 
 }  // namespace

@@ -123,8 +123,35 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
     goto* kDispatch[pc->op];                            \
   } while (0)
 
-bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
+bool SQVM::Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                    bool raiseerror, ExecType et) {
+  return Run(closure, nargs, stackbase, outres, raiseerror, et);
+}
+
+bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror) {
+  SQObjectPtr currerror = _lasterror;
+  bool hastrap = _etraps.size() > trapsbase && !_budgeterror;
+  if (raiseerror && (!hastrap || _ss->_notifyallexceptions)) CallErrorHandler(currerror);
+  if (hastrap) {
+    SQExceptionTrap t = _etraps.back();
+    while ((SQInteger)_callsstack.size() > t.cidepth) LeaveFrame();
+    _etraps.pop_back();
+    _stackbase = t.stackbase;
+    _top = t.stacksize;
+    SQCallInfo& c = _callsstack.back();
+    c.ntraps--;
+    c.ip = t.ip;
+    _stack[(size_t)(_stackbase + t.target)] = currerror;
+    return true;
+  }
+  while (_callsstack.size() > cibase) LeaveFrame();
+  _lasterror = currerror;
+  if (cibase == 0) _budgeterror = false;
+  return false;
+}
+
+bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
+               bool raiseerror, ExecType et) {
   if (_nnativecalls + 1 > kMaxNativeCalls) {
     RaiseError("Native stack overflow");
     return false;
@@ -202,8 +229,13 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
       SQ_OPCODES(SQ_OP_LABEL)
 #undef SQ_OP_LABEL
   };
-  if (et == ET_RESUME_THROW_VM) THROW();
+  if (et == ET_RESUME_THROW_VM) {
+    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    RELOAD();
+  }
 
+  for (;;) {
+  try {
   for (;;) {
     if (_budget && ++_budgetused > _budget) {
     budget_exhausted:
@@ -833,26 +865,15 @@ bool SQVM::Execute(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stack
     }
     }
 
-  exception_trap: {
-    SQObjectPtr currerror = _lasterror;
-    bool hastrap = _etraps.size() > trapsbase && !_budgeterror;
-    if (raiseerror && (!hastrap || _ss->_notifyallexceptions)) CallErrorHandler(currerror);
-    if (hastrap) {
-      SQExceptionTrap t = _etraps.back();
-      while ((SQInteger)_callsstack.size() > t.cidepth) LeaveFrame();
-      _etraps.pop_back();
-      _stackbase = t.stackbase;
-      _top = t.stacksize;
-      RELOAD();
-      ci->ntraps--;
-      ci->ip = t.ip;
-      R(t.target) = currerror;
-      continue;
-    }
-    while (_callsstack.size() > cibase) LeaveFrame();
-    _lasterror = currerror;
-    if (cibase == 0) _budgeterror = false;
-    return false;
+  exception_trap:
+    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    RELOAD();
+  }
+  } catch (const std::exception&) {
+    // Out of memory (or a size no container can hold) is an ordinary script error.
+    RaiseError("not enough memory");
+    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    RELOAD();
   }
   }
 }

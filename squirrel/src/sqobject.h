@@ -11,6 +11,11 @@
 
 struct SQSharedState;
 struct SQCollectable;
+struct SQRefCounted;
+
+// Frees an object whose count reached zero. Long chains (a list of a million
+// tables) are freed iteratively instead of by deep recursion.
+void ReleaseObject(SQRefCounted* p);
 
 struct SQRefCounted {
   SQUnsignedInteger _uiRef = 0;
@@ -98,7 +103,7 @@ struct SQObjectPtr : public SQObject {
     if (ISREFCOUNTED(_type)) _unVal.pRefCounted->_uiRef++;
   }
   static void ReleaseVal(SQObjectType t, SQObjectValue v) {
-    if (ISREFCOUNTED(t) && --v.pRefCounted->_uiRef == 0) v.pRefCounted->Release();
+    if (ISREFCOUNTED(t) && --v.pRefCounted->_uiRef == 0) ReleaseObject(v.pRefCounted);
   }
   void DecRef() { ReleaseVal(_type, _unVal); }
 };

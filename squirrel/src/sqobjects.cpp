@@ -40,6 +40,25 @@ const char* GetTypeNameUpper(SQObjectType t) {
   return "UNKNOWN";
 }
 
+void ReleaseObject(SQRefCounted* p) {
+  static thread_local int depth = 0;
+  static thread_local std::vector<SQRefCounted*> pending;
+  if (depth > 200) {
+    pending.push_back(p);
+    return;
+  }
+  depth++;
+  p->Release();
+  if (depth == 1) {
+    while (!pending.empty()) {
+      SQRefCounted* q = pending.back();
+      pending.pop_back();
+      q->Release();
+    }
+  }
+  depth--;
+}
+
 SQRefCounted::~SQRefCounted() {
   if (_weakref) {
     _weakref->_obj._type = OT_NULL;

@@ -9,6 +9,15 @@
 
 SQVM::SQVM(SQSharedState* ss) : _ss(ss) {}
 
+namespace {
+// Keeps a nesting counter right when an out-of-memory error unwinds through.
+struct Nesting {
+  SQInteger& n;
+  explicit Nesting(SQInteger& c) : n(c) { n++; }
+  ~Nesting() { n--; }
+};
+}  // namespace
+
 SQVM::~SQVM() {
   CloseOuters(0);
   if (_releasehook) _releasehook(_foreignptr, 0);
@@ -315,10 +324,12 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
   _top = newbase + nargs;
   for (SQInteger i = 0; i < nouters; i++) _stack[(size_t)_top++] = nc->_outervalues[(size_t)i];
   if (nc->_env._type == OT_WEAKREF) _stack[(size_t)newbase] = nc->_env._unVal.pWeakRef->_obj;
-  _nnativecalls++;
   SQObjectPtr keep = _callsstack.back().closure;
-  SQInteger ret = nc->_function(this);
-  _nnativecalls--;
+  SQInteger ret;
+  {
+    Nesting nest(_nnativecalls);
+    ret = nc->_function(this);
+  }
   bool ok = true;
   if (ret == kSuspendFlag) {
     suspend = true;
@@ -393,9 +404,11 @@ bool SQVM::Call(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackba
 
 bool SQVM::CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres) {
   SQObjectPtr c = closure;
-  _nmetamethodscall++;
-  bool ok = Call(c, nparams, _top - nparams, outres, false);
-  _nmetamethodscall--;
+  bool ok;
+  {
+    Nesting nest(_nmetamethodscall);
+    ok = Call(c, nparams, _top - nparams, outres, false);
+  }
   Pop(nparams);
   return ok;
 }

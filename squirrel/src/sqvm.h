@@ -38,6 +38,9 @@ struct SQVM : public SQCollectable {
             bool raiseerror);
   bool Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                bool raiseerror, ExecType et = ET_CALL);
+  bool Run(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
+           bool raiseerror, ExecType et);
+  bool HandleError(size_t trapsbase, size_t cibase, bool raiseerror);
   bool CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend);
   bool CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres);
   bool ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest);
