@@ -55,7 +55,7 @@ void SQStringTable::Resize(size_t size) {
 }
 
 SQString* SQStringTable::Add(const char* s, SQInteger len) {
-  if (len > (1 << 30)) throw std::bad_alloc();
+  if (len > (1 << 26)) throw std::bad_alloc();
   SQHash h = HashString(s, (size_t)len);
   size_t b = h & (_numbuckets - 1);
   for (SQString* p = _buckets[b]; p; p = p->_next) {

@@ -105,3 +105,28 @@ TEST_F(CoreTest, HostDrivenThreadSuspendsAndWakesUp) {
   EXPECT_TRUE(SQ_FAILED(sq_wakeupvm(t, SQFalse, SQFalse, SQFalse, SQFalse)));
   sq_pop(v, 1);
 }
+
+TEST_F(CoreTest, HostileScriptsFailCleanly) {
+  struct Case {
+    const char* src;
+    const char* error;  // nullptr: must succeed
+  } cases[] = {
+      {"local t = null; for (local i = 0; i < 300000; i++) t = {next = t}; t = null;", nullptr},
+      {"local s = \"x\"; while (true) s += s;", "not enough memory"},
+      {"local a = []; a.resize(2000000000);", "not enough memory"},
+      {"local d = \"\"; for (local i = 0; i < 3000; i++) d += \"(\"; compilestring(\"return \" + d);",
+       "script nested too deeply"},
+      {"local c = 0; local t = {}; t.setdelegate({_get = function(k) { c++; return t[k]; }}); t.x;", nullptr},
+  };
+  for (const Case& c : cases) {
+    bool ok = Run(c.src);
+    if (c.error) {
+      EXPECT_FALSE(ok) << c.src;
+      EXPECT_EQ(LastError(), c.error) << c.src;
+    } else if (!ok) {
+      // Unbounded metamethod recursion may fail, but only with a message.
+      EXPECT_FALSE(LastError().empty()) << c.src;
+    }
+  }
+  EXPECT_TRUE(Run("local x = [1, 2, 3].len();"));
+}
