@@ -106,12 +106,19 @@ TEST_F(CoreTest, HostDrivenThreadSuspendsAndWakesUp) {
   sq_pop(v, 1);
 }
 
+// A collection at every allocation makes long chains quadratic; keep them short there.
+#ifdef SQ_GC_STRESS
+#define CHAIN "3000"
+#else
+#define CHAIN "300000"
+#endif
+
 TEST_F(CoreTest, HostileScriptsFailCleanly) {
   struct Case {
     const char* src;
     const char* error;  // nullptr: must succeed
   } cases[] = {
-      {"local t = null; for (local i = 0; i < 300000; i++) t = {next = t}; t = null;", nullptr},
+      {"local t = null; for (local i = 0; i < " CHAIN "; i++) t = {next = t}; t = null;", nullptr},
       {"local s = \"x\"; while (true) s += s;", "not enough memory"},
       {"local a = []; a.resize(2000000000);", "not enough memory"},
       {"local d = \"\"; for (local i = 0; i < 3000; i++) d += \"(\"; compilestring(\"return \" + d);",
