@@ -47,12 +47,12 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
                                     QT_TR_NOOP("CHR SIZE:"), QT_TR_NOOP("RAM SIZE:")};
   for (const char* text : labelTexts) labels->addWidget(new QLabel(tr(text), this));
 
-  mmcTypeList = new QComboBox(this);
+  mmcTypeCombo = new QComboBox(this);
   mirTypeCombo = new QComboBox(this);
   prgSizeCombo = new QComboBox(this);
   chrSizeCombo = new QComboBox(this);
   ramSizeCombo = new QComboBox(this);
-  for (QComboBox* box : {mmcTypeList, mirTypeCombo, prgSizeCombo, chrSizeCombo, ramSizeCombo})
+  for (QComboBox* box : {mmcTypeCombo, mirTypeCombo, prgSizeCombo, chrSizeCombo, ramSizeCombo})
     lists->addWidget(box);
 
   checkBox = new QCheckBox(tr("Enable old NES adapter support"), this);
@@ -64,8 +64,8 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
   outer->addLayout(options);
   setLayout(outer);
 
-  for (int mapper = 0; mapper < kMapperCount; ++mapper) mmcTypeList->addItem(QString::number(mapper));
-  mmcTypeList->setCurrentIndex(0);
+  for (int mapper = 0; mapper < kMapperCount; ++mapper) mmcTypeCombo->addItem(QString::number(mapper));
+  mmcTypeCombo->setCurrentIndex(0);
   mmcType = 0;
   fill(mirTypeCombo, mirTypeList);
   mirType = mirTypeList[0].value;
@@ -77,7 +77,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
   ramSize = ramSizeList[0].value;
   checkType = false;
 
-  connect(mmcTypeList, QOverload<int>::of(&QComboBox::activated), this, &Settings::setMmcType);
+  connect(mmcTypeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setMmcType);
   connect(mirTypeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setMirType);
   connect(prgSizeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setPrgSize);
   connect(chrSizeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setChrSize);
@@ -87,7 +87,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
 
 void Settings::selectMmcType(int mapper) {
   mmcType = mapper;
-  mmcTypeList->setCurrentIndex(mapper);
+  mmcTypeCombo->setCurrentIndex(mapper);
 }
 
 void Settings::selectMirType(int code) { selectByValue(mirTypeCombo, mirTypeList, code, mirType); }

@@ -25,7 +25,7 @@ class Settings : public QGroupBox {
   void selectRamSize(int bytes);
   void storePrgCRC(uint32_t crc) { prgCRC = crc; }
 
-  QComboBox* mmcTypeBox() const { return mmcTypeList; }
+  QComboBox* mmcTypeBox() const { return mmcTypeCombo; }
   QComboBox* mirTypeBox() const { return mirTypeCombo; }
   QComboBox* prgSizeBox() const { return prgSizeCombo; }
   QComboBox* chrSizeBox() const { return chrSizeCombo; }
@@ -57,7 +57,7 @@ class Settings : public QGroupBox {
   // No cartridge identified yet: scripts receive 0, which matches no database CRC.
   uint32_t prgCRC = 0;
 
-  QComboBox* mmcTypeList = nullptr;
+  QComboBox* mmcTypeCombo = nullptr;
   QComboBox* mirTypeCombo = nullptr;
   QComboBox* prgSizeCombo = nullptr;
   QComboBox* chrSizeCombo = nullptr;

@@ -162,10 +162,15 @@ TEST_F(Info, KnownCartridgesAreReportedAndFillTheSettings) {
         QString::fromUtf8("Description: ドラゴンクエストⅣ 導かれし者たち [V1.1]"),
         QString::fromUtf8("Publisher: エニックス"), "Year: 1990/2/11", "PRG Size: 512KB", "CHR Size: 0KB", "----"},
        1, 524288, 0, 3, 8192, 0x0794F2A5u, "512 K"},
+      // The key of 8 KB of zeros: the first record with it, never one of the placeholders after it.
+      {0xD8F49994u,
+       {"--Cartridge information--", "Title: 1991 Du Ma Racing (Asia) (Unl)", "PRG Size: 32KB", "CHR Size: 32KB",
+        "----"},
+       172, 32768, 32768, 0, 0, 0x3458C352u, "32 K"},
       // 144 KB has no PRG SIZE entry: the report shows it, the previous case's selection stays.
       {0xB34B0C47u,
        {"--Cartridge information--", "Title: Korean Igo (Korea) (Unl)", "PRG Size: 144KB", "CHR Size: 0KB", "----"},
-       0, 524288, 0, 1, 0, 0xF956FCEAu, "512 K"},
+       0, 32768, 0, 1, 0, 0xF956FCEAu, "32 K"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(plugged.insert(cartridge(c.key, true)));
