@@ -2,6 +2,8 @@
 # Starts the tool under a virtual X server and checks that it is still running
 # a moment later (it would have exited on a failed start-up).
 tool="$1"
+# The suite runs headless; this one case is about the real X connection.
+unset QT_QPA_PLATFORM
 command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not installed"; exit 77; }
 exec xvfb-run -a sh -c '
   "$0" & pid=$!
