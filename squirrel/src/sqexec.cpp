@@ -266,7 +266,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQClosure* c = ci->closure._unVal.pClosure;
         if (c->_root._type == OT_WEAKREF) R(I.a0) = c->_root._unVal.pWeakRef->_obj;
         else R(I.a0) = _roottable;
-        continue;
+        DISPATCH();
       }
       case OP_LOADCALLEE: L_OP_LOADCALLEE: R(I.a0) = ci->closure; DISPATCH();
       case OP_MOVE: L_OP_MOVE: R(I.a0) = R(I.a1); DISPATCH();
@@ -318,13 +318,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           if (n >= 0 && n < a->Size()) {
             a->_values[(size_t)n] = R(I.a3);
             if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-            continue;
+            DISPATCH();
           }
         }
         if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-        continue;
+        DISPATCH();
       }
       case OP_SETK: L_OP_SETK: {
         const SQObjectPtr& self = R(I.a2);
@@ -334,19 +334,19 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           if (n) {
             n->val = R(I.a3);
             if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-            continue;
+            DISPATCH();
           }
         }
         if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-        continue;
+        DISPATCH();
       }
       case OP_NEWSLOT: L_OP_NEWSLOT:
         if (!NewSlot(R(I.a1), R(I.a2), R(I.a3), false)) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-        continue;
+        DISPATCH();
       case OP_NEWSLOTA: L_OP_NEWSLOTA: {
         SQObjectPtr attrs;
         if (I.a0 != kNoReg) attrs = R(I.a0);
@@ -512,7 +512,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           case OP_GE: R(I.a0) = c >= 0; break;
           default: R(I.a0) = c; break;
         }
-        continue;
+        DISPATCH();
       }
       case OP_NOT: L_OP_NOT: R(I.a0) = IsFalse(R(I.a1)); DISPATCH();
       case OP_NEG: L_OP_NEG: {
@@ -528,7 +528,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           THROW();
         }
         R(I.a0) = (SQInteger)~R(I.a1)._unVal.nInteger;
-        continue;
+        DISPATCH();
       case OP_TYPEOF: L_OP_TYPEOF: {
         SQObjectPtr tmp;
         if (!Typeof(R(I.a1), tmp)) THROW();
@@ -545,14 +545,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         }
         const SQObjectPtr& o = R(I.a1);
         R(I.a0) = o._type == OT_INSTANCE && o._unVal.pInstance->InstanceOf(cls._unVal.pClass);
-        continue;
+        DISPATCH();
       }
       case OP_IN: L_OP_IN: {
         bool res;
         if (!InOp(R(I.a1), R(I.a2), res)) THROW();
         RELOAD();
         R(I.a0) = res;
-        continue;
+        DISPATCH();
       }
       case OP_INC: L_OP_INC: {
         const SQObjectPtr& a = R(I.a1);
@@ -638,6 +638,16 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       }
       // fallthrough
       case OP_CALL: L_OP_CALL: {
+        {
+          // The callee stays referenced by its register, below the new frame.
+          const SQObjectPtr& fr = R(I.a1);
+          if (fr._type == OT_CLOSURE && !fr._unVal.pClosure->Proto()->_bgenerator) {
+            if (!StartCall(fr._unVal.pClosure, I.a0, I.a2, _stackbase + I.a1 + 1, false)) THROW();
+            if (_debughook) CallDebugHook('c');
+            RELOAD();
+            DISPATCH();
+          }
+        }
         SQObjectPtr f = R(I.a1);
         SQInteger n = I.a2;
         SQInteger newbase = _stackbase + I.a1 + 1;
@@ -706,6 +716,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         }
       }
       case OP_RETURN: L_OP_RETURN: {
+        if (!ci->root && !_debughook && ci->target >= 0 && !(ci->target & 0x40000000)) {
+          SQInteger dest = ci->prevstkbase + ci->target;
+          if (I.a0 != kNoReg) _stack[(size_t)dest] = R(I.a0);
+          else _stack[(size_t)dest].Null();
+          LeaveFrame();
+          RELOAD();
+          DISPATCH();
+        }
         SQObjectPtr val;
         if (I.a0 != kNoReg) val = R(I.a0);
         SQCallInfo& c = *ci;
@@ -725,12 +743,12 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (target >= 0) R(target) = std::move(val);
         continue;
       }
-      case OP_NEWTABLE: L_OP_NEWTABLE: R(I.a0) = MakeObj(OT_TABLE, SQTable::Create(_ss, I.a1)); continue;
+      case OP_NEWTABLE: L_OP_NEWTABLE: R(I.a0) = MakeObj(OT_TABLE, SQTable::Create(_ss, I.a1)); DISPATCH();
       case OP_NEWARRAY: L_OP_NEWARRAY: {
         SQArray* a = SQArray::Create(_ss, 0);
         R(I.a0) = MakeObj(OT_ARRAY, a);
         a->_values.reserve((size_t)I.a1);
-        continue;
+        DISPATCH();
       }
       case OP_APPEND: L_OP_APPEND: R(I.a0)._unVal.pArray->_values.push_back(R(I.a1)); DISPATCH();
       case OP_CLOSURE: L_OP_CLOSURE: {
@@ -781,7 +799,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_PREPFOREACH: L_OP_PREPFOREACH: continue;
+      case OP_PREPFOREACH: L_OP_PREPFOREACH: DISPATCH();
       case OP_FOREACH: L_OP_FOREACH: {
         SQObjectPtr container = R(I.a0), iter = R(I.a3 + 1), k, v;
         bool exhausted;
@@ -805,14 +823,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         t.cidepth = (SQInteger)_callsstack.size();
         _etraps.push_back(t);
         ci->ntraps++;
-        continue;
+        DISPATCH();
       }
       case OP_POPTRAP: L_OP_POPTRAP:
         for (int32_t n = 0; n < I.a1; n++) {
           _etraps.pop_back();
           ci->ntraps--;
         }
-        continue;
+        DISPATCH();
       case OP_THROW: L_OP_THROW: _lasterror = R(I.a0); THROW();
       case OP_YIELD: L_OP_YIELD: {
         SQCallInfo& c = *ci;
@@ -851,14 +869,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_CLOSE: L_OP_CLOSE: CloseOuters(_stackbase + I.a0); continue;
+      case OP_CLOSE: L_OP_CLOSE: CloseOuters(_stackbase + I.a0); DISPATCH();
       case OP_GETBASE: L_OP_GETBASE: {
         SQClosure* c = ci->closure._unVal.pClosure;
         if (c->_class._type == OT_CLASS && c->_class._unVal.pClass->Base())
           R(I.a0) = c->_class._unVal.pClass->_base;
         else
           R(I.a0).Null();
-        continue;
+        DISPATCH();
       }
       case OP_AND: L_OP_AND:
       default: RaiseError("invalid instruction"); THROW();

@@ -455,8 +455,9 @@ static void DerefWeak(SQObjectPtr& o) {
   }
 }
 
-bool SQVM::Get(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& dest, bool raw, bool raiseerror) {
-  SQObjectPtr self = self_, key = key_;
+// `self` and `key` may live on the stack; they are copied before anything
+// that can move the stack (a metamethod call).
+bool SQVM::Get(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& dest, bool raw, bool raiseerror) {
   switch (self._type) {
     case OT_TABLE: {
       for (SQTable* t = self._unVal.pTable; t; t = raw ? nullptr : t->_delegate) {
@@ -513,13 +514,18 @@ bool SQVM::Get(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& d
     }
     if ((self._type == OT_TABLE || self._type == OT_INSTANCE || self._type == OT_USERDATA) &&
         GetDelegateMeta(self, MT_GET, mm)) {
-      Push(self);
-      Push(key);
+      SQObjectPtr s = self, k = key;
+      Push(s);
+      Push(k);
       SQObjectPtr saved = _lasterror;
       if (CallMetaMethod(mm, 2, dest)) return true;
       // A _get that throws null means "not found": report the missing index.
       if (_lasterror._type != OT_NULL) return false;
       _lasterror = saved;
+      SQTable* dd = DefaultDelegate(s._type);
+      if (dd && dd->Get(k, dest)) return true;
+      if (raiseerror) RaiseIdxError(k);
+      return false;
     }
     SQTable* dd = DefaultDelegate(self._type);
     if (dd && dd->Get(key, dest)) return true;
