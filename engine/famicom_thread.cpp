@@ -37,6 +37,11 @@ void FamicomThread::requestAbort() { job_.requestAbort(); }
 
 void FamicomThread::canceled() { job_.canceled(); }
 
+void FamicomThread::start(Priority priority) {
+  job_.cancelFlag.store(0);
+  QThread::start(priority);
+}
+
 void FamicomThread::run() {
   job_.filePath = QFile::encodeName(filePath).toStdString();
   job_.scriptPath = QFile::encodeName(scriptPath).toStdString();

@@ -34,6 +34,10 @@ class FamicomThread : public QThread {
   // (then wait()).
   void requestAbort();
 
+  // Clears the cancel request of the previous job, then starts the thread. It
+  // hides QThread::start so that a Cancel pressed before run() begins is kept.
+  void start(Priority priority = InheritPriority);
+
  signals:
   void log(QString);
   void set_progress(int ile, int max);

@@ -108,7 +108,8 @@ void write_ines_header(uint8_t header[16], int mmcType, int prgSize, int chrSize
 }
 
 void TransferJob::run() {
-  cancelFlag.store(0);
+  // cancelFlag is cleared by whoever hands the job over (see FamicomThread::start),
+  // not here: a Cancel pressed between the start and this line must still count.
   prgPos = 0;
   chrPos = 0;
   totalSize = 0;

@@ -32,6 +32,7 @@ inline constexpr int kChrUnit = 8192;
 
 struct TransferJob {
   // Raised by the Cancel button from the GUI thread; only the erase polls read it.
+  // Cleared before a job is handed to its thread, never by run() itself.
   std::atomic<int> cancelFlag{0};
   std::string filePath;    // local 8-bit encoding
   std::string scriptPath;  // local 8-bit encoding

@@ -108,6 +108,43 @@ class FamicomThreadTest : public QObject {
     QVERIFY(rec.events.contains(QStringLiteral("log Job aborted.")));
   }
 
+  // Cancel belongs to the job that is handed over: pressed right after start()
+  // (before the thread has run a line) it still ends that job's erase wait,
+  // and a press left over from an earlier job does not reach the next one.
+  void cancelBelongsToTheJobBeingStarted() {
+    sim::VirtualDumper dumper;
+    const std::vector<uint8_t> rom = sim::make_test_rom({0, 32, 8});
+    sim::InProcessVolume volume(dumper);
+    set_volume_platform(&volume);
+    QTemporaryDir dir;
+    const QString image = dir.filePath("image.nes");
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(rom.data()), static_cast<qint64>(rom.size()));
+    file.close();
+
+    FamicomThread worker;
+    Recorder rec;
+    connectQueued(worker, rec);
+    worker.filePath = image;
+    worker.scriptPath = QString::fromUtf8(VU3_MAPPER_DIR) + QStringLiteral("/0.nut");
+    worker.operation = FlashRom;
+
+    QVERIFY(dumper.insert(rom, {true, 3600000, false}));  // an erase that never ends
+    worker.start();
+    worker.canceled();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ends == 1, 60000);
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(rec.events.last(), QStringLiteral("error 0"));
+
+    worker.canceled();  // too late for the ended job
+    QVERIFY(dumper.insert(rom, {true, 1500, false}));  // the first poll still sees it busy
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.ends == 2, 60000);
+    QVERIFY(worker.wait(10000));
+    QCOMPARE(rec.events.last(), QStringLiteral("error 1"));
+  }
+
   void missingDumperEndsWithItsMessage() {
     sim::VirtualDumper dumper;
     dumper.faults().identity_missing = true;

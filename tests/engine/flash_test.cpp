@@ -93,7 +93,6 @@ TEST_F(CancelTest, CancelDuringEraseEndsTheJobBeforeFlashing) {
 
 TEST_F(CancelTest, CancelOutsideAnErasePollChangesNothing) {
   insert({0, 32, 8}, {true, kQuickErase, false});
-  job.cancelFlag = 1;  // left over from an earlier job: run() clears it
   sink.on_log = [this](const std::string& text) {
     if (text == "Start flash PRG...") job.canceled();
   };
