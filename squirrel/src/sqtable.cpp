@@ -119,6 +119,8 @@ void SQTable::Clear() {
     old[i].val.Null();
   }
   delete[] old;
+  // An emptied table shrinks like one emptied slot by slot.
+  Rehash(true);
 }
 
 SQTable* SQTable::Clone() {
