@@ -79,7 +79,9 @@ class Info : public ::testing::Test {
     spec.prg_kb = 32;
     spec.chr_kb = 8;
     std::vector<uint8_t> nes = sim::make_test_rom(spec);
-    if (forge) EXPECT_TRUE(sim::forge_last_prg_bank_crc(nes, key));
+    if (forge) {
+      EXPECT_TRUE(sim::forge_last_prg_bank_crc(nes, key));
+    }
     return nes;
   }
 
