@@ -101,10 +101,10 @@ class Window : public ::testing::Test {
 
 TEST_F(Window, InfoThenDumpWritesTheCartridgeImage) {
   // A cartridge that identifies as Donkey Kong (Japan): NROM, 16 KB PRG, 8 KB CHR.
-  sim::TestRomSpec spec;
-  spec.prg_kb = 16;
-  spec.chr_kb = 8;
-  std::vector<uint8_t> nes = sim::make_test_rom(spec);
+  sim::TestRomSpec shape;
+  shape.prg_kb = 16;
+  shape.chr_kb = 8;
+  std::vector<uint8_t> nes = sim::make_test_rom(shape);
   ASSERT_TRUE(sim::forge_last_prg_bank_crc(nes, 0xA121D339u));
   ASSERT_TRUE(plugged.insert(nes));
 
@@ -149,12 +149,12 @@ TEST_F(Window, InfoThenDumpWritesTheCartridgeImage) {
 }
 
 TEST_F(Window, SaveMemoryRoundTrip) {
-  sim::TestRomSpec spec;
-  spec.mapper = 1;
-  spec.prg_kb = 128;
-  spec.chr_kb = 0;
-  spec.battery = true;
-  ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec)));
+  sim::TestRomSpec shape;
+  shape.mapper = 1;
+  shape.prg_kb = 128;
+  shape.chr_kb = 0;
+  shape.battery = true;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(shape)));
   std::vector<uint8_t>& ram = plugged.dumper.board()->prg_ram();
   ASSERT_EQ(ram.size(), 8192u);
   for (size_t i = 0; i < ram.size(); ++i) ram[i] = static_cast<uint8_t>(i * 7 + 3);
@@ -189,15 +189,15 @@ TEST_F(Window, FlashProgramsAWriteableCartridge) {
   sim::CartridgeOptions flashCart;
   flashCart.writeable = true;
   flashCart.blank = true;
-  sim::TestRomSpec blankSpec;
-  blankSpec.mapper = 0;
-  blankSpec.prg_kb = 32;
-  blankSpec.chr_kb = 8;
-  ASSERT_TRUE(plugged.insert(sim::make_test_rom(blankSpec), flashCart));
+  sim::TestRomSpec blankShape;
+  blankShape.mapper = 0;
+  blankShape.prg_kb = 32;
+  blankShape.chr_kb = 8;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(blankShape), flashCart));
 
-  sim::TestRomSpec imageSpec = blankSpec;
-  imageSpec.pattern = 0x5C;
-  const std::vector<uint8_t> image = sim::make_test_rom(imageSpec);
+  sim::TestRomSpec imageShape = blankShape;
+  imageShape.pattern = 0x5C;
+  const std::vector<uint8_t> image = sim::make_test_rom(imageShape);
   const QString path = files.path() + "/homebrew.nes";
   writeFile(path, bytesOf(image));
 
@@ -224,10 +224,10 @@ class SlowErase : public Window {
     sim::CartridgeOptions flashCart;
     flashCart.writeable = true;
     flashCart.erase_ms = 3600 * 1000;
-    sim::TestRomSpec spec;
-    ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec), flashCart));
+    sim::TestRomSpec shape;
+    ASSERT_TRUE(plugged.insert(sim::make_test_rom(shape), flashCart));
     const QString path = files.path() + "/image.nes";
-    writeFile(path, bytesOf(sim::make_test_rom(spec)));
+    writeFile(path, bytesOf(sim::make_test_rom(shape)));
     dialogs.fileAnswers << path;
     tab().flashButton()->click();
     ASSERT_TRUE(tab().transferWorker()->isRunning());
@@ -270,9 +270,9 @@ TEST_F(Window, QuittingWhenIdleAsksNothing) {
 }
 
 TEST_F(Window, QuittingMidDumpLeavesNoResultFile) {
-  sim::TestRomSpec spec;
-  spec.prg_kb = 32;
-  ASSERT_TRUE(plugged.insert(sim::make_test_rom(spec)));
+  sim::TestRomSpec shape;
+  shape.prg_kb = 32;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(shape)));
   settings().selectPrgSize(32768);
   settings().selectChrSize(8192);
   const QString out = files.path() + "/partial.nes";

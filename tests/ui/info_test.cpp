@@ -75,10 +75,10 @@ class Info : public ::testing::Test {
   QStringList newLines() const { return linesAfter(*tab.logView(), skip); }
 
   std::vector<uint8_t> cartridge(uint32_t key = 0, bool forge = false) {
-    sim::TestRomSpec spec;
-    spec.prg_kb = 32;
-    spec.chr_kb = 8;
-    std::vector<uint8_t> nes = sim::make_test_rom(spec);
+    sim::TestRomSpec shape;
+    shape.prg_kb = 32;
+    shape.chr_kb = 8;
+    std::vector<uint8_t> nes = sim::make_test_rom(shape);
     if (forge) {
       EXPECT_TRUE(sim::forge_last_prg_bank_crc(nes, key));
     }
