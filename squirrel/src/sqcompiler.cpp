@@ -806,8 +806,7 @@ class Compiler {
         Emit(OP_GETK, f, e.aux, obj);
         Emit(OP_MOVE, th, 0);
       } else {
-        Emit(OP_MOVE, th, obj);
-        Emit(OP_GETK, f, e.aux, th);
+        Emit(OP_PREPCALLK, f, e.aux, obj);
       }
     } else if (e.k == EK_FIELD) {
       SQInteger obj = e.reg, key = e.aux;
@@ -819,11 +818,16 @@ class Compiler {
       Emit(OP_MOVE, th, e.isbase ? 0 : obj);
       Emit(OP_MOVE, f, tmp);
       Free(tmp);
+    } else if (e.k == EK_GLOBAL) {
+      f = Alloc();
+      th = Alloc();
+      Emit(OP_PREPCALLG, f, e.aux);
     } else {
       f = ToNextReg(e);
       th = Alloc();
       Emit(OP_MOVE, th, 0);
     }
+    (void)th;
     Lex();
     SQInteger nargs = 1;
     bool saved = _inlist;

@@ -118,7 +118,7 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
 // Threaded dispatch: every handler jumps straight to the next one.
 #define DISPATCH()                                      \
   do {                                                  \
-    if (_budget && ++_budgetused > _budget) goto budget_exhausted; \
+    if (budgeted && ++_budgetused > _budget) goto budget_exhausted; \
     pc = ci->ip++;                                      \
     goto* kDispatch[pc->op];                            \
   } while (0)
@@ -224,6 +224,8 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   SQCallInfo* ci = &_callsstack.back();
   SQObjectPtr* stk = _stack.data() + _stackbase;
   const SQInstruction* pc = nullptr;
+  // A budget set while this call runs applies from the next call on.
+  const bool budgeted = _budget != 0;
   static void* const kDispatch[] = {
 #define SQ_OP_LABEL(name) &&L_OP_##name,
       SQ_OPCODES(SQ_OP_LABEL)
@@ -309,6 +311,32 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0) = std::move(tmp);
         continue;
       }
+      case OP_PREPCALLK: L_OP_PREPCALLK: {
+        R(I.a0 + 1) = R(I.a2);
+        const SQObjectPtr& self = R(I.a0 + 1);
+        const SQObjectPtr& key = ci->literals[I.a1];
+        if (self._type == OT_TABLE) {
+          SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          if (n && n->val._type != OT_WEAKREF) {
+            R(I.a0) = n->val;
+            DISPATCH();
+          }
+        } else if (self._type == OT_INSTANCE) {
+          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
+          if (v && v->_type != OT_WEAKREF) {
+            R(I.a0) = *v;
+            DISPATCH();
+          }
+        }
+        SQObjectPtr tmp;
+        if (!Get(self, key, tmp, false)) THROW();
+        RELOAD();
+        R(I.a0) = std::move(tmp);
+        continue;
+      }
+      case OP_PREPCALLG: L_OP_PREPCALLG:
+        R(I.a0 + 1) = R(0);
+        goto L_OP_GETG;
       case OP_SET: L_OP_SET: {
         const SQObjectPtr& self = R(I.a1);
         const SQObjectPtr& key = R(I.a2);

@@ -20,6 +20,8 @@
   X(NEWSLOT)     /* R[a1][R[a2]] <- R[a3] */                                         \
   X(NEWSLOTA)    /* class member: R[a1][R[a2]] <- R[a3], attrs R[a0]|0xFF, static a1>>24*/ \
   X(GETG)        /* R[a0] = this/root lookup of K[a1] */                             \
+  X(PREPCALLG)   /* R[a0+1] = this; then as GETG */                                  \
+  X(PREPCALLK)   /* R[a0+1] = R[a2]; R[a0] = R[a2][K[a1]] */                         \
   X(SETG)        /* this/root assignment of K[a1] = R[a2]; a0 as SET */              \
   X(DELETE)      /* R[a0] = delete R[a1][R[a2]] */                                   \
   X(GETOUTER)    /* R[a0] = outer[a1] */                                             \

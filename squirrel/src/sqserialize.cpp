@@ -206,6 +206,8 @@ struct Reader {
         case OP_SETK: good = optreg(i.a0) && lit(i.a1) && reg(i.a2) && reg(i.a3); break;
         case OP_NEWSLOTA: good = optreg(i.a0) && reg(i.a1 & 0xFF) && reg(i.a2) && reg(i.a3); break;
         case OP_GETG: good = reg(i.a0) && lit(i.a1); break;
+        case OP_PREPCALLG: good = reg(i.a0) && reg(i.a0 + 1) && lit(i.a1); break;
+        case OP_PREPCALLK: good = reg(i.a0) && reg(i.a0 + 1) && lit(i.a1) && reg(i.a2); break;
         case OP_SETG: good = optreg(i.a0) && lit(i.a1) && reg(i.a2); break;
         case OP_GETOUTER: good = reg(i.a0) && i.a1 >= 0 && i.a1 < no; break;
         case OP_SETOUTER: good = optreg(i.a0) && i.a1 >= 0 && i.a1 < no && reg(i.a2); break;
