@@ -9,9 +9,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <vector>
 
 #include "common/crc32.h"
+#include "device/channel.h"
+#include "device/platform.h"
 #include "engine/famicom_thread.h"
 #include "log_reader.h"
 #include "scripted_dialogs.h"
@@ -269,19 +272,55 @@ TEST_F(Window, QuittingWhenIdleAsksNothing) {
   EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Window, QuittingMidDumpLeavesNoResultFile) {
+// Holds every read of the data window until it is opened, so that a dump is
+// certainly in the middle of its transfer when the window closes.
+class GatedWindowReads : public VolumePlatform {
+ public:
+  explicit GatedWindowReads(VolumePlatform& inner) : inner(inner) {}
+  std::vector<VolumeInfo> volumes() override { return inner.volumes(); }
+  std::string file_path(const std::string& root, const char* name) override { return inner.file_path(root, name); }
+  long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
+    if (path.find(kDataWindowFile) != std::string::npos) {
+      held.store(true);
+      while (!open.load()) QThread::msleep(1);
+    }
+    return inner.read_uncached(path, dst, length, offset);
+  }
+  long write_file(const std::string& path, const void* src, size_t length) override {
+    return inner.write_file(path, src, length);
+  }
+
+  std::atomic<bool> open{false};
+  std::atomic<bool> held{false};
+
+ private:
+  VolumePlatform& inner;
+};
+
+TEST_F(Window, QuittingMidDumpKeepsAnExistingFileAndLeavesNothingElse) {
   sim::TestRomSpec shape;
-  shape.prg_kb = 32;
   ASSERT_TRUE(plugged.insert(sim::make_test_rom(shape)));
   settings().selectPrgSize(32768);
   settings().selectChrSize(8192);
-  const QString out = files.path() + "/partial.nes";
+  const QString out = files.path() + "/game.nes";
+  writeFile(out, "an earlier dump");
+
+  GatedWindowReads gate(plugged.volume);
+  set_volume_platform(&gate);
   dialogs.fileAnswers << out;
   dialogs.confirmAnswer = true;
+  dialogs.whileConfirming = [&] { gate.open.store(true); };
   tab().dumpButton()->click();
-  window.close();  // whether the dump was still running or not, nothing half-written may stay
+  while (!gate.held.load()) QThread::msleep(1);
+
+  window.close();
+  set_volume_platform(&plugged.volume);
+  ASSERT_FALSE(dialogs.asked.isEmpty());
+  EXPECT_EQ(dialogs.asked.last().kind, "confirm");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(tab().transferWorker()->isRunning());
+  EXPECT_EQ(readFile(out), QByteArray("an earlier dump"));
+  EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList({"game.nes"})) << "no temporary file left";
   QCoreApplication::processEvents();
-  const QByteArray written = readFile(out);
-  EXPECT_TRUE(written.isEmpty() || written.size() == 16 + 32768 + 8192) << written.size();
-  EXPECT_TRUE(QDir(files.path()).entryList(QDir::Files).size() <= 1) << "no temporary file left behind";
+  EXPECT_FALSE(workerLines.join('|').contains("PRG CRC"));
 }

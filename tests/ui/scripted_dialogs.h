@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ui/user_dialogs.h"
 
@@ -15,6 +16,7 @@ class ScriptedDialogs : public UserDialogs {
 
   QStringList fileAnswers;  // taken from the front; empty when exhausted
   bool confirmAnswer = false;
+  std::function<void()> whileConfirming;  // runs while the question is on screen
   QList<Asked> asked;
 
   QString saveFileName(QWidget*, const QString& caption, const QString& folder, const QString& filter) override {
@@ -27,6 +29,7 @@ class ScriptedDialogs : public UserDialogs {
   }
   bool confirm(QWidget*, const QString& caption, const QString& question) override {
     asked.append({"confirm", caption, question, {}});
+    if (whileConfirming) whileConfirming();
     return confirmAnswer;
   }
 
