@@ -2,6 +2,7 @@
 // and what it leaves in the settings.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include "common/crc32.h"
@@ -195,4 +196,17 @@ TEST_F(Info, ReportStartsWithALineBreak) {
   ASSERT_TRUE(plugged.insert(cartridge(0xA121D339u, true)));
   tab.push_info();
   EXPECT_TRUE(tab.logView()->toPlainText().contains("\n\n--Cartridge information--"));
+}
+
+TEST_F(Info, OldAdapterOptionReachesTheInitialiseCommand) {
+  ASSERT_TRUE(plugged.insert(cartridge()));
+  for (bool adapter : {true, false}) {
+    tab.settingsPanel()->adapterBox()->setChecked(adapter);
+    plugged.dumper.clear_blocks();
+    tab.push_info();
+    ASSERT_FALSE(plugged.dumper.blocks().empty());
+    const sim::ReceivedBlock& init = plugged.dumper.blocks().front();
+    EXPECT_EQ(init.opcode, OP_INIT);
+    EXPECT_EQ(init.parameter, adapter ? 1 : 0);
+  }
 }
