@@ -53,6 +53,8 @@ struct SQOuter : public SQCollectable {
   SQObjectPtr _value;
   SQOuter* _nextopen = nullptr;
   SQObjectPtr& Ref();
+  // A closure may die while its variable is still on the stack.
+  ~SQOuter() override;
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override { visit(_value, ctx); }
   void Finalize() override { _value.Null(); }
   SQObjectType ObjType() const override { return OT_OUTER; }

@@ -109,6 +109,16 @@ SQInteger SQFunctionProto::GetLine(const SQInstruction* ip) const {
 
 SQObjectPtr& SQOuter::Ref() { return _vm ? _vm->_stack[(size_t)_idx] : _value; }
 
+SQOuter::~SQOuter() {
+  if (!_vm) return;
+  for (SQOuter** pp = &_vm->_openouters; *pp; pp = &(*pp)->_nextopen) {
+    if (*pp == this) {
+      *pp = _nextopen;
+      break;
+    }
+  }
+}
+
 SQClosure* SQClosure::Create(SQSharedState* ss, SQFunctionProto* fp) {
   SQClosure* c = new SQClosure();
   c->_function = MakeObj(OT_FUNCPROTO, fp);

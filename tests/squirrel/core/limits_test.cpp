@@ -124,6 +124,10 @@ TEST_F(CoreTest, HostileScriptsFailCleanly) {
       {"local d = \"\"; for (local i = 0; i < 3000; i++) d += \"(\"; compilestring(\"return \" + d);",
        "script nested too deeply"},
       {"local c = 0; local t = {}; t.setdelegate({_get = function(k) { c++; return t[k]; }}); t.x;", nullptr},
+      // A closure dies while the variable it captured is still on the stack.
+      {"function f() { local x = 1; local g = function() { return x; }; g = null; throw \"e\"; }"
+       " for (local i = 0; i < 3; i++) try { f(); } catch (e) {}",
+       nullptr},
   };
   for (const Case& c : cases) {
     bool ok = Run(c.src);
