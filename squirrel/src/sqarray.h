@@ -5,7 +5,7 @@
 
 struct SQArray : public SQCollectable {
   std::vector<SQObjectPtr> _values;
-  static const SQInteger kMaxSize = 1 << 26;
+  static const SQInteger kMaxSize = 1 << 24;
   static SQArray* Create(SQSharedState* ss, SQInteger size) {
     if (size > kMaxSize) throw std::bad_alloc();
     SQArray* a = new SQArray();

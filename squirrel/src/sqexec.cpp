@@ -818,10 +818,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_CLONE: L_OP_CLONE: {
         SQObjectPtr tmp;
         const SQObjectPtr& o = R(I.a1);
-        if (o._type != OT_TABLE && o._type != OT_INSTANCE && o._type != OT_ARRAY) {
-          RaiseError("cloning a %s", GetTypeName(o._type));
-          THROW();
-        }
+        // Values without identity clone to themselves.
         if (!Clone(o, tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
