@@ -86,6 +86,9 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
 }
 
 void Settings::selectMmcType(int mapper) {
+  // The database also knows extended mapper numbers that the list (and the
+  // iNES header) cannot hold; those leave the selection as it is.
+  if (mapper < 0 || mapper >= mmcTypeCombo->count()) return;
   mmcType = mapper;
   mmcTypeCombo->setCurrentIndex(mapper);
 }

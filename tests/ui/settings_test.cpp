@@ -102,6 +102,14 @@ TEST(Settings, SelectByValueMatchesOrChangesNothing) {
   EXPECT_EQ(settings.mmcTypeBox()->currentText(), "172");
   EXPECT_EQ(settings.getMmcType(), 172);
 
+  // Extended (NES 2.0) mapper numbers have no entry: like an unknown size,
+  // they change nothing rather than leave the list without a selection.
+  for (int beyond : {256, 4095, -1}) {
+    settings.selectMmcType(beyond);
+    EXPECT_EQ(settings.mmcTypeBox()->currentText(), "172") << beyond;
+    EXPECT_EQ(settings.getMmcType(), 172) << beyond;
+  }
+
   settings.storePrgCRC(0x9E066029u);
   EXPECT_EQ(static_cast<quint32>(settings.getPrgCRC()), 0x9E066029u);
 
