@@ -746,8 +746,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_RETURN: L_OP_RETURN: {
         if (!ci->root && !_debughook && ci->target >= 0 && !(ci->target & 0x40000000)) {
           SQInteger dest = ci->prevstkbase + ci->target;
-          if (I.a0 != kNoReg) _stack[(size_t)dest] = R(I.a0);
-          else _stack[(size_t)dest].Null();
+          if (I.a0 == kNoReg) _stack[(size_t)dest].Null();
+          else if (!_openouters || _openouters->_idx < _stackbase) _stack[(size_t)dest] = std::move(R(I.a0));
+          else _stack[(size_t)dest] = R(I.a0);  // a closure may still see the register
           LeaveFrame();
           RELOAD();
           DISPATCH();

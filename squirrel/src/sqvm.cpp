@@ -285,8 +285,20 @@ void SQVM::LeaveFrame() {
   _stackbase = c.prevstkbase;
   _top = c.prevtop;
   if (c.generator) c.generator->_state = SQGenerator::eDead;
-  for (SQInteger i = base; i < oldtop; i++) _stack[(size_t)i].Null();
+  ClearSlots(base, oldtop);
   _callsstack.pop_back();
+}
+
+void SQVM::ClearSlots(SQInteger from, SQInteger to) {
+  SQObjectPtr* p = _stack.data() + from;
+  SQObjectPtr* e = _stack.data() + to;
+  for (; p < e; ++p) {
+    SQObjectType t = p->_type;
+    SQObjectValue v = p->_unVal;
+    p->_type = OT_NULL;
+    p->_unVal.pRefCounted = nullptr;
+    if (ISREFCOUNTED(t) && --v.pRefCounted->_uiRef == 0) ReleaseObject(v.pRefCounted);
+  }
 }
 
 bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend) {

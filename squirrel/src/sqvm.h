@@ -81,6 +81,7 @@ struct SQVM : public SQCollectable {
   SQOuter* FindOuter(SQInteger idx);
   bool StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall);
   void LeaveFrame();
+  void ClearSlots(SQInteger from, SQInteger to);
   SQCallInfo* ci() { return &_callsstack.back(); }
   SQInteger CurrentLine(const SQCallInfo& c) const;
 
