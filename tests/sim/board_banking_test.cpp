@@ -39,6 +39,9 @@ struct BankingCase {
   Mirroring mirroring;
 };
 
+// Keeps the case's bytes out of the test's listed name.
+void PrintTo(const BankingCase& c, std::ostream* os) { *os << c.name; }
+
 sim::TestRomSpec rom(int mapper, size_t prg_kb, size_t chr_kb, Mirroring m = Mirroring::Horizontal) {
   sim::TestRomSpec spec;
   spec.mapper = mapper;
