@@ -426,10 +426,30 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
         else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
         if (!done) {
-          SQClosure* c = ci->closure._unVal.pClosure;
-          SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
-          if (root._type == OT_TABLE && root._unVal.pTable->Set(key, val)) done = true;
-          else if (!Set(self, key, val)) THROW();
+          // this's _set comes before the root table, as for reads; a _set
+          // that throws null means "not here".
+          SQObjectPtr mm;
+          if (GetDelegateMeta(self, MT_SET, mm)) {
+            Push(self);
+            Push(key);
+            Push(val);
+            SQObjectPtr dummy, saved = _lasterror;
+            _lasterror.Null();
+            done = CallMetaMethod(mm, 3, dummy);
+            RELOAD();
+            if (!done && _lasterror._type != OT_NULL) THROW();
+            if (!done) _lasterror = saved;
+          }
+          if (!done) {
+            ci = &_callsstack.back();
+            SQClosure* c = ci->closure._unVal.pClosure;
+            SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+            if (root._type == OT_TABLE && root._unVal.pTable->Set(key, val)) done = true;
+          }
+          if (!done) {
+            RaiseIdxError(key);
+            THROW();
+          }
           RELOAD();
         }
         if (I.a0 != kNoReg) R(I.a0) = val;
