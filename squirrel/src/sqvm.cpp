@@ -327,16 +327,20 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
     RaiseError("stack overflow");
     return false;
   }
-  SQCallInfo nci;
-  nci.closure = MakeObj(OT_NATIVECLOSURE, nc);
-  nci.prevstkbase = _stackbase;
-  nci.prevtop = _top;
-  _callsstack.push_back(std::move(nci));
+  {
+    // The frame's reference keeps the native alive while it runs.
+    _callsstack.emplace_back();
+    SQCallInfo& nci = _callsstack.back();
+    nci.closure._type = OT_NATIVECLOSURE;
+    nci.closure._unVal.pNativeClosure = nc;
+    nc->_uiRef++;
+    nci.prevstkbase = _stackbase;
+    nci.prevtop = _top;
+  }
   _stackbase = newbase;
   _top = newbase + nargs;
   for (SQInteger i = 0; i < nouters; i++) _stack[(size_t)_top++] = nc->_outervalues[(size_t)i];
   if (nc->_env._type == OT_WEAKREF) _stack[(size_t)newbase] = nc->_env._unVal.pWeakRef->_obj;
-  SQObjectPtr keep = _callsstack.back().closure;
   SQInteger ret;
   {
     Nesting nest(_nnativecalls);
@@ -359,7 +363,7 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
   _top = c.prevtop;
   // Arguments and whatever the native pushed are dead now; drop them so
   // objects are released as soon as the script lets go of them.
-  for (SQInteger i = newbase + 1; i < oldtop; i++) _stack[(size_t)i].Null();
+  if (oldtop > newbase + 1) ClearSlots(newbase + 1, oldtop);
   _callsstack.pop_back();
   return ok;
 }
