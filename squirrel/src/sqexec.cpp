@@ -827,8 +827,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQObjectPtr cls = MakeObj(OT_CLASS, SQClass::Create(_ss, base));
         if (I.a2 != kNoReg) cls._unVal.pClass->_attributes = R(I.a2);
         if (base && base->_metamethods[MT_INHERITED]._type != OT_NULL) {
-          Push(SQObjectPtr(I.a1 != kNoReg ? R(I.a1) : SQObjectPtr()));
+          // The new class is `this`; its attributes are the argument.
+          SQObjectPtr attrs = I.a2 != kNoReg ? R(I.a2) : SQObjectPtr();
           Push(cls);
+          Push(attrs);
           SQObjectPtr dummy;
           if (!CallMetaMethod(base->_metamethods[MT_INHERITED], 2, dummy)) THROW();
           RELOAD();
