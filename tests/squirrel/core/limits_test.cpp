@@ -141,3 +141,49 @@ TEST_F(CoreTest, HostileScriptsFailCleanly) {
   }
   EXPECT_TRUE(Run("local x = [1, 2, 3].len();"));
 }
+
+TEST_F(CoreTest, WakeupCanThrowIntoTheSuspendedThread) {
+  sq_pushroottable(v);
+  sq_pushstring(v, "yieldto", -1);
+  sq_newclosure(v, Suspend, 0);
+  sq_newslot(v, -3, SQFalse);
+  sq_pop(v, 1);
+  ASSERT_TRUE(Run("function worker() { try { yieldto(1); } catch (e) { return \"caught \" + e; } return \"normal\"; }"));
+  HSQUIRRELVM t = sq_newthread(v, 256);
+  PushGlobal("worker");
+  sq_move(t, v, -1);
+  sq_pop(v, 1);
+  sq_pushroottable(t);
+  ASSERT_EQ(sq_call(t, 1, SQTrue, SQFalse), SQ_OK);
+  sq_pop(t, 1);
+  sq_throwerror(t, "stop");
+  ASSERT_EQ(sq_wakeupvm(t, SQFalse, SQTrue, SQFalse, SQTrue), SQ_OK);
+  const SQChar* s = nullptr;
+  ASSERT_EQ(sq_getstring(t, -1, &s), SQ_OK);
+  EXPECT_STREQ(s, "caught stop");
+  EXPECT_EQ(sq_getvmstate(t), SQ_VMSTATE_IDLE);
+  sq_pop(v, 1);
+}
+
+TEST_F(CoreTest, GeneratorsFromTheHost) {
+  ASSERT_TRUE(Run("function count(n) { for (local i = 0; i < n; i++) yield i; }"));
+  PushGlobal("count");
+  sq_pushroottable(v);
+  sq_pushinteger(v, 2);
+  ASSERT_EQ(sq_call(v, 2, SQTrue, SQFalse), SQ_OK);
+  ASSERT_EQ(sq_gettype(v, -1), OT_GENERATOR);
+  SQInteger values[3] = {-1, -1, -1};
+  for (SQInteger& x : values) {
+    if (SQ_FAILED(sq_resume(v, SQTrue, SQFalse))) break;
+    sq_getinteger(v, -1, &x);
+    sq_pop(v, 1);
+  }
+  EXPECT_EQ(values[0], 0);
+  EXPECT_EQ(values[1], 1);
+  SQInteger state = -1;
+  sq_getgeneratorstate(v, -1, &state);
+  EXPECT_EQ(state, 0);
+  EXPECT_TRUE(SQ_FAILED(sq_resume(v, SQTrue, SQFalse)));
+  EXPECT_EQ(LastError(), "resuming dead generator");
+  sq_pop(v, 2);
+}
