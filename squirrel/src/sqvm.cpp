@@ -292,12 +292,16 @@ void SQVM::LeaveFrame() {
 void SQVM::ClearSlots(SQInteger from, SQInteger to) {
   SQObjectPtr* p = _stack.data() + from;
   SQObjectPtr* e = _stack.data() + to;
+  // Only references matter: a stale number in a dead register is never read,
+  // since the compiler writes every register before reading it.
   for (; p < e; ++p) {
     SQObjectType t = p->_type;
-    SQObjectValue v = p->_unVal;
-    p->_type = OT_NULL;
-    p->_unVal.pRefCounted = nullptr;
-    if (ISREFCOUNTED(t) && --v.pRefCounted->_uiRef == 0) ReleaseObject(v.pRefCounted);
+    if (ISREFCOUNTED(t)) {
+      SQRefCounted* r = p->_unVal.pRefCounted;
+      p->_type = OT_NULL;
+      p->_unVal.pRefCounted = nullptr;
+      if (--r->_uiRef == 0) ReleaseObject(r);
+    }
   }
 }
 
