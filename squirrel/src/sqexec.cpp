@@ -847,7 +847,6 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_PREPFOREACH: L_OP_PREPFOREACH: DISPATCH();
       case OP_FOREACH: L_OP_FOREACH: {
         SQObjectPtr container = R(I.a0), iter = R(I.a3 + 1), k, v;
         bool exhausted;
@@ -926,7 +925,6 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           R(I.a0).Null();
         DISPATCH();
       }
-      case OP_AND: L_OP_AND:
       default: RaiseError("invalid instruction"); THROW();
     }
     }

@@ -47,7 +47,6 @@
   X(NEWCLASS)    /* R[a0] = class, base R[a1]|0xFF, attrs R[a2]|0xFF */              \
   X(CLONE)                                                                           \
   X(FOREACH)     /* R[a0] container, R[a0+1] iterator; key R[a2]|0xFF, val R[a3]; exhausted: ip += a1 */ \
-  X(PREPFOREACH) /* R[a0+1] = null; R[a0] generator check */                         \
   X(PUSHTRAP)    /* catch into R[a0] at ip + a1 */                                   \
   X(POPTRAP)     /* drop a1 traps */                                                 \
   X(THROW)                                                                           \
@@ -55,7 +54,6 @@
   X(RESUME)      /* R[a0] = resume R[a1] */                                          \
   X(CLOSE)       /* close outers at or above R[a0] */                                \
   X(GETBASE)     /* R[a0] = base class of the running method */                     \
-  X(AND)         /* if !R[a1]: R[a0] = R[a1], ip += a2... unused */                  \
   X(LINE)
 
 enum SQOpcode : uint8_t {

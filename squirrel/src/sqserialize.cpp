@@ -232,7 +232,7 @@ struct Reader {
           break;
         }
         case OP_NEWCLASS: good = reg(i.a0) && optreg(i.a1) && optreg(i.a2); break;
-        case OP_POPTRAP: case OP_LINE: case OP_PREPFOREACH: good = i.a1 >= 0; break;
+        case OP_POPTRAP: case OP_LINE: good = i.a1 >= 0; break;
         default: good = false; break;
       }
       if (!good) ok = false;
