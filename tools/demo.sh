@@ -62,7 +62,10 @@ trap cleanup EXIT INT TERM
 
 if [ -z "$rom" ]; then
   rom="$work/demo-mmc1.nes"
-  "$bin/vu3-make-test-rom" --mapper 1 --prg 128 --chr 128 --battery --mirroring h -o "$rom"
+  # The contents are synthetic, but the top 8 KB are made to carry the key of a
+  # real MMC1 cartridge of the same shape (Baseball Star - Mezase Sankanou!!,
+  # 128 KB PRG, 128 KB CHR, battery RAM), so Info has something to find.
+  "$bin/vu3-make-test-rom" --mapper 1 --prg 128 --chr 128 --battery --mirroring h --key 0896C6C7 -o "$rom"
 fi
 
 "$bin/vu3-virtual-dumper" "$mnt" --rom "$rom" ${flash[@]+"${flash[@]}"} ${dumper_args[@]+"${dumper_args[@]}"} --foreground &
