@@ -36,7 +36,7 @@ class QuietSink : public JobSink {
   void finished(int r) override { result = r; }
 };
 
-// One FUSE mount of a virtual dumper holding `spec`'s cartridge.
+// One FUSE mount of a virtual dumper holding `shape`'s cartridge.
 struct Mount {
   sim::VirtualDumper dumper;
   sim::MountedDumper mounted{dumper};
@@ -44,11 +44,11 @@ struct Mount {
   bool ok = false;
   std::string error;
 
-  Mount(const sim::TestRomSpec& spec, const sim::CartridgeOptions& options, const char* name) {
+  Mount(const sim::TestRomSpec& shape, const sim::CartridgeOptions& options, const char* name) {
     point = fs::temp_directory_path() / (std::string("vu3-bench-") + name + "-" + std::to_string(::getpid()));
     fs::create_directories(point);
     dumper.set_recording(false);
-    if (!dumper.insert(sim::make_test_rom(spec), options, &error)) return;
+    if (!dumper.insert(sim::make_test_rom(shape), options, &error)) return;
     if (!mounted.mount(point.string(), &error)) return;
     mounted.serve_in_background();
     ok = true;

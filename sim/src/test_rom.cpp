@@ -17,7 +17,7 @@ uint32_t reverse_crc_step(uint32_t crc) {
 }
 }  // namespace
 
-uint8_t test_rom_byte(const TestRomSpec& spec, bool chr, size_t offset) {
+uint8_t test_rom_byte(const TestRomSpec& shape, bool chr, size_t offset) {
   const size_t bank = offset / kBankSize;
   const size_t in_bank = offset % kBankSize;
   // The first two bytes of each bank name it outright; the rest mixes the bank
@@ -25,28 +25,28 @@ uint8_t test_rom_byte(const TestRomSpec& spec, bool chr, size_t offset) {
   if (in_bank == 0) return static_cast<uint8_t>(bank);
   if (in_bank == 1) return chr ? 0xC0 : 0x90;
   const uint32_t mixed = static_cast<uint32_t>(in_bank * 7 + (in_bank >> 8) * 13 + bank * 0x65 +
-                                               (chr ? 0x3B : 0) + spec.pattern * 0x1D);
+                                               (chr ? 0x3B : 0) + shape.pattern * 0x1D);
   return static_cast<uint8_t>(mixed ^ (mixed >> 8));
 }
 
-std::vector<uint8_t> make_test_rom(const TestRomSpec& spec) {
-  const size_t prg = spec.prg_kb * 1024;
-  const size_t chr = spec.chr_kb * 1024;
+std::vector<uint8_t> make_test_rom(const TestRomSpec& shape) {
+  const size_t prg = shape.prg_kb * 1024;
+  const size_t chr = shape.chr_kb * 1024;
   std::vector<uint8_t> nes(kHeaderSize + prg + chr, 0);
   nes[0] = 'N';
   nes[1] = 'E';
   nes[2] = 'S';
   nes[3] = 0x1A;
-  nes[4] = static_cast<uint8_t>(spec.prg_kb / 16);
-  nes[5] = static_cast<uint8_t>(spec.chr_kb / 8);
-  uint8_t flags6 = static_cast<uint8_t>((spec.mapper & 0x0F) << 4);
-  if (spec.mirroring == Mirroring::Vertical) flags6 |= 0x01;
-  if (spec.battery) flags6 |= 0x02;
-  if (spec.mirroring == Mirroring::FourScreen) flags6 |= 0x08;
+  nes[4] = static_cast<uint8_t>(shape.prg_kb / 16);
+  nes[5] = static_cast<uint8_t>(shape.chr_kb / 8);
+  uint8_t flags6 = static_cast<uint8_t>((shape.mapper & 0x0F) << 4);
+  if (shape.mirroring == Mirroring::Vertical) flags6 |= 0x01;
+  if (shape.battery) flags6 |= 0x02;
+  if (shape.mirroring == Mirroring::FourScreen) flags6 |= 0x08;
   nes[6] = flags6;
-  nes[7] = static_cast<uint8_t>(spec.mapper & 0xF0);
-  for (size_t i = 0; i < prg; ++i) nes[kHeaderSize + i] = test_rom_byte(spec, false, i);
-  for (size_t i = 0; i < chr; ++i) nes[kHeaderSize + prg + i] = test_rom_byte(spec, true, i);
+  nes[7] = static_cast<uint8_t>(shape.mapper & 0xF0);
+  for (size_t i = 0; i < prg; ++i) nes[kHeaderSize + i] = test_rom_byte(shape, false, i);
+  for (size_t i = 0; i < chr; ++i) nes[kHeaderSize + prg + i] = test_rom_byte(shape, true, i);
   return nes;
 }
 

@@ -27,7 +27,7 @@ bool parse_number(const char* text, unsigned long& value, int base = 10) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  sim::TestRomSpec spec;
+  sim::TestRomSpec shape;
   std::string out;
   bool have_key = false;
   unsigned long key = 0;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     unsigned long n = 0;
     if (arg == "--battery") {
-      spec.battery = true;
+      shape.battery = true;
       continue;
     }
     if (!value) {
@@ -45,13 +45,13 @@ int main(int argc, char** argv) {
     }
     ++i;
     if (arg == "--mapper" && parse_number(value, n) && n < 256) {
-      spec.mapper = static_cast<int>(n);
+      shape.mapper = static_cast<int>(n);
     } else if (arg == "--prg" && parse_number(value, n) && n >= 16 && n % 16 == 0 && n <= 16 * 255) {
-      spec.prg_kb = n;
+      shape.prg_kb = n;
     } else if (arg == "--chr" && parse_number(value, n) && n % 8 == 0 && n <= 8 * 255) {
-      spec.chr_kb = n;
+      shape.chr_kb = n;
     } else if (arg == "--mirroring" && (!std::strcmp(value, "h") || !std::strcmp(value, "v") || !std::strcmp(value, "4"))) {
-      spec.mirroring = value[0] == 'h' ? sim::Mirroring::Horizontal
+      shape.mirroring = value[0] == 'h' ? sim::Mirroring::Horizontal
                        : value[0] == 'v' ? sim::Mirroring::Vertical
                                          : sim::Mirroring::FourScreen;
     } else if (arg == "--key" && parse_number(value, n, 16) && n <= 0xFFFFFFFFul) {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
-  auto nes = sim::make_test_rom(spec);
+  auto nes = sim::make_test_rom(shape);
   if (have_key) sim::forge_last_prg_bank_crc(nes, static_cast<uint32_t>(key));
   FILE* file = std::fopen(out.c_str(), "wb");
   if (!file) {
@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vu3-make-test-rom: cannot write %s\n", out.c_str());
     return 1;
   }
-  const size_t prg = spec.prg_kb * 1024;
-  std::printf("%s: mapper %d, PRG %zu KB, CHR %zu KB, last 8 KB of PRG CRC-32 %08X\n", out.c_str(), spec.mapper,
-              spec.prg_kb, spec.chr_kb, crc32(nes.data() + 16 + prg - 0x2000, 0x2000));
+  const size_t prg = shape.prg_kb * 1024;
+  std::printf("%s: mapper %d, PRG %zu KB, CHR %zu KB, last 8 KB of PRG CRC-32 %08X\n", out.c_str(), shape.mapper,
+              shape.prg_kb, shape.chr_kb, crc32(nes.data() + 16 + prg - 0x2000, 0x2000));
   return 0;
 }

@@ -59,13 +59,13 @@ class ShippedScriptDump : public JobTest, public ::testing::WithParamInterface<B
 
 TEST_P(ShippedScriptDump, WritesTheCartridgeImageAndItsCrcs) {
   const BoardCase c = GetParam();
-  sim::TestRomSpec spec;
-  spec.mapper = c.mapper;
-  spec.prg_kb = c.prg_kb;
-  spec.chr_kb = c.chr_kb;
-  spec.battery = c.ramSize != 0;
-  spec.pattern = 7;
-  const std::vector<uint8_t> rom = insert(spec);
+  sim::TestRomSpec shape;
+  shape.mapper = c.mapper;
+  shape.prg_kb = c.prg_kb;
+  shape.chr_kb = c.chr_kb;
+  shape.battery = c.ramSize != 0;
+  shape.pattern = 7;
+  const std::vector<uint8_t> rom = insert(shape);
 
   job.mmcType = c.mapper;
   job.prgSize = static_cast<int>(c.prg_kb * 1024);

@@ -19,11 +19,11 @@ class ShippedScriptFlash : public JobTest, public ::testing::WithParamInterface<
 
 TEST_P(ShippedScriptFlash, CartridgeEndsUpHoldingTheFile) {
   const FlashCase c = GetParam();
-  sim::TestRomSpec spec{c.mapper, c.prg_kb, c.chr_kb};
-  spec.pattern = 1;
-  insert(spec, {true, kQuickErase, false});
-  spec.pattern = 2;
-  const std::vector<uint8_t> image = sim::make_test_rom(spec);
+  sim::TestRomSpec shape{c.mapper, c.prg_kb, c.chr_kb};
+  shape.pattern = 1;
+  insert(shape, {true, kQuickErase, false});
+  shape.pattern = 2;
+  const std::vector<uint8_t> image = sim::make_test_rom(shape);
   const auto file = dir / "image.nes";
   write_file(file, image);
   job.prgSize = 1;  // replaced from the image's header

@@ -91,9 +91,9 @@ class JobTest : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  // Puts a cartridge made from `spec` into the dumper and returns its image.
-  std::vector<uint8_t> insert(const sim::TestRomSpec& spec, const sim::CartridgeOptions& options = {}) {
-    std::vector<uint8_t> rom = sim::make_test_rom(spec);
+  // Puts a cartridge made from `shape` into the dumper and returns its image.
+  std::vector<uint8_t> insert(const sim::TestRomSpec& shape, const sim::CartridgeOptions& options = {}) {
+    std::vector<uint8_t> rom = sim::make_test_rom(shape);
     std::string error;
     EXPECT_TRUE(dumper.insert(rom, options, &error)) << error;
     return rom;

@@ -7,9 +7,9 @@ class SaveRoundTrip : public JobTest, public ::testing::WithParamInterface<int> 
 
 TEST_P(SaveRoundTrip, ReadThenWriteBack) {
   const int mapper = GetParam();
-  sim::TestRomSpec spec{mapper, 128, 32};
-  spec.battery = true;
-  insert(spec);
+  sim::TestRomSpec shape{mapper, 128, 32};
+  shape.battery = true;
+  insert(shape);
   std::vector<uint8_t>& ram = dumper.board()->prg_ram();
   ASSERT_EQ(ram.size(), 8192u);
   for (size_t i = 0; i < ram.size(); ++i) ram[i] = static_cast<uint8_t>(i * 7 + 3);
@@ -34,9 +34,9 @@ TEST_P(SaveRoundTrip, ReadThenWriteBack) {
 INSTANTIATE_TEST_SUITE_P(BatteryBoards, SaveRoundTrip, ::testing::Values(1, 4));
 
 TEST_F(JobTest, ShortSaveFileSendsNothingToTheCartridge) {
-  sim::TestRomSpec spec{1, 128, 32};
-  spec.battery = true;
-  insert(spec);
+  sim::TestRomSpec shape{1, 128, 32};
+  shape.battery = true;
+  insert(shape);
   const auto save = dir / "short.sav";
   write_file(save, std::vector<uint8_t>(8191, 1));
   job.ramSize = 8192;

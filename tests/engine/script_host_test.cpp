@@ -71,14 +71,14 @@ class ScriptContract : public JobTest, public ::testing::WithParamInterface<Scri
 
 TEST_P(ScriptContract, ResultAndLog) {
   const ScriptCase& c = GetParam();
-  sim::TestRomSpec spec{c.operation == WriteSram ? 1 : 0, 32, c.chr ? 8u : 0u};
-  spec.battery = c.operation == WriteSram;
-  insert(spec, {c.operation == FlashRom, 0, c.operation == FlashRom});
+  sim::TestRomSpec shape{c.operation == WriteSram ? 1 : 0, 32, c.chr ? 8u : 0u};
+  shape.battery = c.operation == WriteSram;
+  insert(shape, {c.operation == FlashRom, 0, c.operation == FlashRom});
   job.prgSize = 32768;
   job.chrSize = c.chr ? 8192 : 0;
   job.ramSize = 8192;
   std::string file = (dir / "job.bin").string();
-  if (c.operation == FlashRom) write_file(file, sim::make_test_rom(spec));
+  if (c.operation == FlashRom) write_file(file, sim::make_test_rom(shape));
   if (c.operation == WriteSram) write_file(file, std::vector<uint8_t>(8192, 0x42));
   const std::string path = c.source ? script(c.source) : (dir / "missing.nut").string();
 

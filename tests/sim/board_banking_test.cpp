@@ -32,7 +32,7 @@ std::vector<Write> operator+(std::vector<Write> a, const std::vector<Write>& b) 
 
 struct BankingCase {
   std::string name;
-  sim::TestRomSpec spec;
+  sim::TestRomSpec shape;
   std::vector<Write> writes;
   std::vector<int> prg_8k;   // 1 KB index / 8 at 0x8000, 0xA000, 0xC000, 0xE000
   std::vector<int> chr_1k;   // 1 KB index at 0x0000, 0x0400, ... 0x1C00 (empty: not checked)
@@ -43,12 +43,12 @@ struct BankingCase {
 void PrintTo(const BankingCase& c, std::ostream* os) { *os << c.name; }
 
 sim::TestRomSpec rom(int mapper, size_t prg_kb, size_t chr_kb, Mirroring m = Mirroring::Horizontal) {
-  sim::TestRomSpec spec;
-  spec.mapper = mapper;
-  spec.prg_kb = prg_kb;
-  spec.chr_kb = chr_kb;
-  spec.mirroring = m;
-  return spec;
+  sim::TestRomSpec shape;
+  shape.mapper = mapper;
+  shape.prg_kb = prg_kb;
+  shape.chr_kb = chr_kb;
+  shape.mirroring = m;
+  return shape;
 }
 
 const std::vector<Write> kNone;
@@ -121,7 +121,7 @@ int index_at(sim::Board& board, bool chr, uint16_t address) {
 TEST_P(Banking, MapsTheDocumentedBanks) {
   const BankingCase& c = GetParam();
   std::string error;
-  auto board = sim::make_board(simtest::indexed_rom(c.spec), {}, &error);
+  auto board = sim::make_board(simtest::indexed_rom(c.shape), {}, &error);
   ASSERT_TRUE(board) << error;
   for (const Write& w : c.writes) board->cpu_write(w.address, w.value);
   for (int slot = 0; slot < 4; ++slot)
@@ -145,7 +145,7 @@ TEST(Banking, ResetRestoresPowerOnState) {
 // Which of the four nametables show the byte written to the first one.
 TEST(Nametables, FollowTheBoardsMirroring) {
   struct Case {
-    sim::TestRomSpec spec;
+    sim::TestRomSpec shape;
     std::vector<Write> writes;
     std::vector<bool> aliases;  // 0x2400, 0x2800, 0x2C00
   };
@@ -157,12 +157,12 @@ TEST(Nametables, FollowTheBoardsMirroring) {
       {rom(4, 128, 128), {{0xA000, 1}}, {true, false, false}},
   };
   for (const Case& c : cases) {
-    auto board = sim::make_board(sim::make_test_rom(c.spec), {}, nullptr);
+    auto board = sim::make_board(sim::make_test_rom(c.shape), {}, nullptr);
     for (const Write& w : c.writes) board->cpu_write(w.address, w.value);
     board->ppu_write(0x2005, 0x5A);
     for (int t = 1; t < 4; ++t)
       EXPECT_EQ(board->ppu_read(static_cast<uint16_t>(0x2005 + t * 0x400)) == 0x5A, c.aliases[t - 1])
-          << "mapper " << c.spec.mapper << " table " << t;
+          << "mapper " << c.shape.mapper << " table " << t;
     EXPECT_EQ(board->ppu_read(0x3005), 0x5A) << "0x3000 mirrors 0x2000";
   }
 }
@@ -185,9 +185,9 @@ TEST(PrgRam, PresentWithBatteryAndGuardedByTheMapper) {
       {"mmc3_write_protected", 4, true, {{0xA001, 0xC0}}, false},
   };
   for (const Case& c : cases) {
-    sim::TestRomSpec spec = rom(c.mapper, 128, 128);
-    spec.battery = c.battery;
-    auto board = sim::make_board(sim::make_test_rom(spec), {}, nullptr);
+    sim::TestRomSpec shape = rom(c.mapper, 128, 128);
+    shape.battery = c.battery;
+    auto board = sim::make_board(sim::make_test_rom(shape), {}, nullptr);
     for (const Write& w : c.writes) board->cpu_write(w.address, w.value);
     board->cpu_write(0x6123, 0xA5);
     if (c.mapper == 4) board->cpu_write(0xA001, 0x80);  // read it back whatever the protection was

@@ -16,7 +16,7 @@ using simtest::append;
 using simtest::block;
 using simtest::cpu_write_block;
 
-sim::TestRomSpec spec(int mapper, size_t prg_kb, size_t chr_kb) {
+sim::TestRomSpec shape(int mapper, size_t prg_kb, size_t chr_kb) {
   sim::TestRomSpec s;
   s.mapper = mapper;
   s.prg_kb = prg_kb;
@@ -27,7 +27,7 @@ sim::TestRomSpec spec(int mapper, size_t prg_kb, size_t chr_kb) {
 
 class Firmware : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dumper.insert(simtest::indexed_rom(spec(2, 128, 0)))); }
+  void SetUp() override { ASSERT_TRUE(dumper.insert(simtest::indexed_rom(shape(2, 128, 0)))); }
 
   long send(const std::vector<uint8_t>& request) { return dumper.write("CMD.CMD", request.data(), request.size()); }
 
@@ -145,7 +145,7 @@ TEST_F(Firmware, FaultSwitches) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sim::VirtualDumper d;
-    ASSERT_TRUE(d.insert(simtest::indexed_rom(spec(2, 128, 0))));
+    ASSERT_TRUE(d.insert(simtest::indexed_rom(shape(2, 128, 0))));
     d.faults().*c.fault = true;
     const auto request = cpu_write_block(0x8000, 1);
     const long written = d.write("CMD.CMD", request.data(), request.size());

@@ -12,10 +12,10 @@ namespace simtest {
 
 // A test image whose every 1 KB of PRG and CHR starts with its own 1 KB index
 // (little-endian), so two bytes read at a slot tell which part of the chip is mapped there.
-inline std::vector<uint8_t> indexed_rom(const sim::TestRomSpec& spec) {
-  auto nes = sim::make_test_rom(spec);
-  const size_t prg = spec.prg_kb * 1024;
-  const size_t chr = spec.chr_kb * 1024;
+inline std::vector<uint8_t> indexed_rom(const sim::TestRomSpec& shape) {
+  auto nes = sim::make_test_rom(shape);
+  const size_t prg = shape.prg_kb * 1024;
+  const size_t chr = shape.chr_kb * 1024;
   for (size_t at = 0; at < prg; at += 1024) {
     nes[16 + at] = static_cast<uint8_t>(at / 1024);
     nes[16 + at + 1] = static_cast<uint8_t>(at / 1024 >> 8);

@@ -15,19 +15,19 @@ namespace {
 TEST(TestRom, HeaderDescribesTheSpec) {
   for (int mapper : {0, 1, 4, 7, 0x42}) {
     for (auto mirroring : {sim::Mirroring::Horizontal, sim::Mirroring::Vertical, sim::Mirroring::FourScreen}) {
-      sim::TestRomSpec spec;
-      spec.mapper = mapper;
-      spec.prg_kb = 64;
-      spec.chr_kb = mapper == 7 ? 0 : 16;
-      spec.battery = mapper == 1;
-      spec.mirroring = mirroring;
-      const auto nes = sim::make_test_rom(spec);
+      sim::TestRomSpec shape;
+      shape.mapper = mapper;
+      shape.prg_kb = 64;
+      shape.chr_kb = mapper == 7 ? 0 : 16;
+      shape.battery = mapper == 1;
+      shape.mirroring = mirroring;
+      const auto nes = sim::make_test_rom(shape);
       sim::NesHeader header;
       ASSERT_TRUE(sim::parse_nes_header(nes.data(), nes.size(), header, nullptr));
       EXPECT_EQ(header.mapper, mapper);
       EXPECT_EQ(header.prg_size, 64u * 1024);
-      EXPECT_EQ(header.chr_size, spec.chr_kb * 1024);
-      EXPECT_EQ(header.battery, spec.battery);
+      EXPECT_EQ(header.chr_size, shape.chr_kb * 1024);
+      EXPECT_EQ(header.battery, shape.battery);
       EXPECT_EQ(header.mirroring, mirroring);
       EXPECT_EQ(nes.size(), 16 + header.prg_size + header.chr_size);
     }
@@ -35,9 +35,9 @@ TEST(TestRom, HeaderDescribesTheSpec) {
 }
 
 TEST(NesHeader, MapperNibbleOfByte7IsIgnoredUnderTrailingText) {
-  sim::TestRomSpec spec;
-  spec.mapper = 0x42;
-  auto nes = sim::make_test_rom(spec);
+  sim::TestRomSpec shape;
+  shape.mapper = 0x42;
+  auto nes = sim::make_test_rom(shape);
   sim::NesHeader header;
   ASSERT_TRUE(sim::parse_nes_header(nes.data(), nes.size(), header, nullptr));
   EXPECT_EQ(header.mapper, 0x42);
@@ -47,10 +47,10 @@ TEST(NesHeader, MapperNibbleOfByte7IsIgnoredUnderTrailingText) {
 }
 
 TEST(TestRom, EveryBankDiffers) {
-  sim::TestRomSpec spec;
-  spec.prg_kb = 512;
-  spec.chr_kb = 256;
-  const auto nes = sim::make_test_rom(spec);
+  sim::TestRomSpec shape;
+  shape.prg_kb = 512;
+  shape.chr_kb = 256;
+  const auto nes = sim::make_test_rom(shape);
   std::set<std::vector<uint8_t>> banks;
   for (size_t at = 16; at < nes.size(); at += 0x2000) banks.emplace(nes.begin() + at, nes.begin() + at + 0x2000);
   EXPECT_EQ(banks.size(), (512 + 256) / 8u);
@@ -61,10 +61,10 @@ TEST(TestRom, EveryBankDiffers) {
 
 TEST(TestRom, ForgedKeyIsTheCrcOfTheLastPrgBank) {
   for (uint32_t key : {0x00000000u, 0xFFFFFFFFu, 0x1234ABCDu, 0x80000001u}) {
-    sim::TestRomSpec spec;
-    spec.prg_kb = 32;
-    spec.chr_kb = 8;
-    auto nes = sim::make_test_rom(spec);
+    sim::TestRomSpec shape;
+    shape.prg_kb = 32;
+    shape.chr_kb = 8;
+    auto nes = sim::make_test_rom(shape);
     const auto before = nes;
     ASSERT_TRUE(sim::forge_last_prg_bank_crc(nes, key));
     EXPECT_EQ(crc32(nes.data() + 16 + 0x6000, 0x2000), key);

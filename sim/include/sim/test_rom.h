@@ -20,11 +20,11 @@ struct TestRomSpec {
   uint8_t pattern = 0;      // varies the contents between images of the same shape
 };
 
-// The byte at `offset` of PRG (chr false) or CHR (chr true) of an image made from `spec`.
-uint8_t test_rom_byte(const TestRomSpec& spec, bool chr, size_t offset);
+// The byte at `offset` of PRG (chr false) or CHR (chr true) of an image made from `shape`.
+uint8_t test_rom_byte(const TestRomSpec& shape, bool chr, size_t offset);
 
 // 16-byte header, then PRG and CHR.
-std::vector<uint8_t> make_test_rom(const TestRomSpec& spec);
+std::vector<uint8_t> make_test_rom(const TestRomSpec& shape);
 
 // Changes 4 bytes of the last 8 KB of PRG (bytes 0x1000-0x1003 of that bank) so
 // that the bank's CRC-32 becomes `crc`. False when the image has no complete PRG.
