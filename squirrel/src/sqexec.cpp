@@ -425,6 +425,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         bool done = false;
         if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
         else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
+        else if (self._type == OT_CLASS && self._unVal.pClass->_members->GetNode(key)) done = Set(self, key, val);
         if (!done) {
           // this's _set comes before the root table, as for reads; a _set
           // that throws null means "not here".
