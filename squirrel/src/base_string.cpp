@@ -23,25 +23,47 @@ static SQInteger string_len(HSQUIRRELVM v) {
 
 // Leading blanks and trailing garbage are allowed, as with the C library's
 // conversions: "12abc" is 12, " 7" is 7; only a string with no number at its
-// start fails.
+// start fails. A '.' or an exponent letter anywhere makes the text a float
+// for both conversions ("1e2".tointeger() is 100), otherwise it is an integer
+// in the given base ("0x10".tofloat() is 0). From base 14 on, 'e' is a digit.
+static bool string_to_number(const SQChar* s, int base, bool* isfloat, SQInteger* i, SQFloat* f) {
+  *isfloat = false;
+  for (const SQChar* t = s; *t; ++t) {
+    if (*t == '.' || ((*t == 'e' || *t == 'E') && base <= 13)) {
+      *isfloat = true;
+      break;
+    }
+  }
+  char* end = nullptr;
+  if (*isfloat) {
+    *f = (SQFloat)strtod(s, &end);
+  } else {
+    if (base != 0 && (base < 2 || base > 36)) return false;
+    *i = (SQInteger)strtol(s, &end, base);
+  }
+  return end != nullptr && end != s;
+}
+
 static SQInteger string_tointeger(HSQUIRRELVM v) {
   const SQChar* s = "";
   sq_getstring(v, 1, &s);
   int base = sq_gettop(v) >= 2 ? (int)arg_int(v, 2) : 10;
-  char* end = nullptr;
-  long r = (base == 0 || (base >= 2 && base <= 36)) ? strtol(s, &end, base) : 0;
-  if (end == nullptr || end == s) return sq_throwerror(v, "cannot convert the string");
-  sq_pushinteger(v, (SQInteger)r);
+  bool isfloat;
+  SQInteger i = 0;
+  SQFloat f = 0;
+  if (!string_to_number(s, base, &isfloat, &i, &f)) return sq_throwerror(v, "cannot convert the string");
+  sq_pushinteger(v, isfloat ? (SQInteger)f : i);
   return 1;
 }
 
 static SQInteger string_tofloat(HSQUIRRELVM v) {
   const SQChar* s = "";
   sq_getstring(v, 1, &s);
-  char* end = nullptr;
-  double r = strtod(s, &end);
-  if (end == s) return sq_throwerror(v, "cannot convert the string");
-  sq_pushfloat(v, (SQFloat)r);
+  bool isfloat;
+  SQInteger i = 0;
+  SQFloat f = 0;
+  if (!string_to_number(s, 10, &isfloat, &i, &f)) return sq_throwerror(v, "cannot convert the string");
+  sq_pushfloat(v, isfloat ? f : (SQFloat)i);
   return 1;
 }
 

@@ -10,6 +10,13 @@ struct NativeDepth {
   explicit NativeDepth(SQInteger& c) : n(c) { n++; }
   ~NativeDepth() { n--; }
 };
+
+// The field of an instance named `key`, or null when it is not a field.
+inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
+  SQTable::Node* n = in->Class()->_members->GetNode(key);
+  if (!n || !(n->val._unVal.nInteger & kMemberField)) return nullptr;
+  return &in->_values[(size_t)MemberIndex(n->val._unVal.nInteger)];
+}
 }  // namespace
 
 bool SQVM::ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest) {
@@ -364,6 +371,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
             DISPATCH();
           }
+        } else if (self._type == OT_INSTANCE) {
+          SQObjectPtr* slot = InstanceField(self._unVal.pInstance, key);
+          if (slot) {
+            *slot = R(I.a3);
+            if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
+            DISPATCH();
+          }
         }
         if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
@@ -418,6 +432,22 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         THROW();
       }
       case OP_SETG: L_OP_SETG: {
+        {
+          const SQObjectPtr& self = R(0);
+          const SQObjectPtr& k = ci->literals[I.a1];
+          SQObjectPtr* slot = nullptr;
+          if (self._type == OT_TABLE) {
+            SQTable::Node* n = self._unVal.pTable->GetNode(k);
+            if (n) slot = &n->val;
+          } else if (self._type == OT_INSTANCE) {
+            slot = InstanceField(self._unVal.pInstance, k);
+          }
+          if (slot) {
+            *slot = R(I.a2);
+            if (I.a0 != kNoReg) R(I.a0) = R(I.a2);
+            DISPATCH();
+          }
+        }
         SQObjectPtr key = ci->literals[I.a1];
         SQObjectPtr val = R(I.a2);
         SQObjectPtr self = R(0);
