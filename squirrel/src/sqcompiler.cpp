@@ -1094,8 +1094,9 @@ class Compiler {
     _inlist = false;
     if (lambda) {
       Exp e = Expression();
+      bool fresh = e.k == EK_TEMP;
       SQInteger r = ToAnyReg(e);
-      MarkTailCall(r);
+      if (fresh) MarkTailCall(r);
       Emit(OP_RETURN, r);
     } else {
       if (_token != '{') Error("expected '{'");
@@ -1235,11 +1236,12 @@ class Compiler {
         Lex();
         if (!IsEndOfStatement()) {
           Exp e = CommaExpr();
+          bool fresh = e.k == EK_TEMP;  // a call's own result, not a variable
           SQInteger r = ToAnyReg(e);
           if (isyield) {
             Emit(OP_YIELD, r);
           } else {
-            MarkTailCall(r);
+            if (fresh) MarkTailCall(r);
             Emit(OP_RETURN, r);
           }
           FreeExp(e);
