@@ -61,6 +61,11 @@ TEST_F(CoreTest, TailCallReplacesTheCallerFrame) {
   EXPECT_FALSE(Run("function f() { throw \"x\"; }\nfunction g() { return f(); }\ng();\n", true));
   std::vector<std::string> frames = {"f:1", "main:3"};
   EXPECT_EQ(g_frames, frames);
+  // Returning a variable that holds a call's result is no tail call.
+  g_frames.clear();
+  EXPECT_FALSE(Run("function f() { throw \"x\"; }\nfunction g() { local r = f(); return r; }\ng();\n", true));
+  std::vector<std::string> kept = {"f:1", "g:2", "main:3"};
+  EXPECT_EQ(g_frames, kept);
 }
 
 TEST_F(CoreTest, CaughtErrorsDoNotReachTheHandlerUnlessAllAreNotified) {
