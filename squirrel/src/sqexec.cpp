@@ -117,8 +117,15 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
   do {                                                 \
     ci = &_callsstack.back();                          \
     stk = _stack.data() + _stackbase;                  \
+    ip = ci->ip;                                       \
   } while (0)
-#define THROW() goto exception_trap
+// The frame's resume point lives in a local; frames see it once saved.
+#define SAVE() (ci->ip = ip)
+#define THROW()                                        \
+  do {                                                 \
+    _callsstack.back().ip = ip;                        \
+    goto exception_trap;                               \
+  } while (0)
 #define I (*pc)
 // The right operand of binary operators is a literal when a3 is set.
 #define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
@@ -126,7 +133,7 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
 #define DISPATCH()                                      \
   do {                                                  \
     if (budgeted && ++_budgetused > _budget) goto budget_exhausted; \
-    pc = ci->ip++;                                      \
+    pc = ip++;                                          \
     goto* kDispatch[pc->op];                            \
   } while (0)
 
@@ -230,6 +237,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   }
   SQCallInfo* ci = &_callsstack.back();
   SQObjectPtr* stk = _stack.data() + _stackbase;
+  const SQInstruction* ip = ci->ip;
   const SQInstruction* pc = nullptr;
   // A budget set while this call runs applies from the next call on.
   const bool budgeted = _budget != 0;
@@ -253,9 +261,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       THROW();
     }
     {
-    pc = ci->ip++;
+    pc = ip++;
     switch (I.op) {
       case OP_LINE: L_OP_LINE:
+        SAVE();
         if (_debughook) CallDebugHook('l', I.a1);
         RELOAD();
         continue;
@@ -291,6 +300,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
         }
         SQObjectPtr tmp;
+        SAVE();
         if (!Get(self, key, tmp, false)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -313,6 +323,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
         }
         SQObjectPtr tmp;
+        SAVE();
         if (!Get(self, key, tmp, false)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -336,6 +347,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
         }
         SQObjectPtr tmp;
+        SAVE();
         if (!Get(self, key, tmp, false)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -356,6 +368,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             DISPATCH();
           }
         }
+        SAVE();
         if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
@@ -379,12 +392,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             DISPATCH();
           }
         }
+        SAVE();
         if (!Set(self, key, R(I.a3))) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         DISPATCH();
       }
       case OP_NEWSLOT: L_OP_NEWSLOT:
+        SAVE();
         if (!NewSlot(R(I.a1), R(I.a2), R(I.a3), false)) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
@@ -393,6 +408,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQObjectPtr attrs;
         if (I.a0 != kNoReg) attrs = R(I.a0);
         bool bstatic = (I.a1 >> 16) & 1;
+        SAVE();
         if (!NewSlotA(R(I.a1 & 0xFF), R(I.a2), R(I.a3), attrs, bstatic, false)) THROW();
         RELOAD();
         continue;
@@ -414,6 +430,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
         }
         SQObjectPtr tmp;
+        SAVE();
         if (Get(self, key, tmp, false, false)) {
           RELOAD();
           R(I.a0) = std::move(tmp);
@@ -423,6 +440,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (_lasterror._type != OT_NULL && self._type != OT_TABLE && self._type != OT_INSTANCE) _lasterror.Null();
         SQClosure* c = ci->closure._unVal.pClosure;
         SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+        SAVE();
         if (Get(root, key, tmp, false, false)) {
           RELOAD();
           R(I.a0) = std::move(tmp);
@@ -461,6 +479,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           // that throws null means "not here".
           SQObjectPtr mm;
           if (GetDelegateMeta(self, MT_SET, mm)) {
+            SAVE();
             Push(self);
             Push(key);
             Push(val);
@@ -488,6 +507,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       }
       case OP_DELETE: L_OP_DELETE: {
         SQObjectPtr tmp;
+        SAVE();
         if (!DeleteSlot(R(I.a1), R(I.a2), tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -518,6 +538,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       DISPATCH();                                                                                    \
     }                                                                                              \
     SQObjectPtr tmp;                                                                               \
+    SAVE();                                                                                        \
     if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
     RELOAD();                                                                                      \
     R(I.a0) = std::move(tmp);                                                                      \
@@ -539,6 +560,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
         }
         SQObjectPtr tmp;
+        SAVE();
         if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), RB(), tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -581,7 +603,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQInteger c;
         if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
           c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
-        } else if (!ObjCmp(a, b, c)) {
+        } else if ((SAVE(), !ObjCmp(a, b, c))) {
           THROW();
         }
         switch (I.op) {
@@ -596,6 +618,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_NOT: L_OP_NOT: R(I.a0) = IsFalse(R(I.a1)); DISPATCH();
       case OP_NEG: L_OP_NEG: {
         SQObjectPtr tmp;
+        SAVE();
         if (!Negate(R(I.a1), tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -610,6 +633,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();
       case OP_TYPEOF: L_OP_TYPEOF: {
         SQObjectPtr tmp;
+        SAVE();
         if (!Typeof(R(I.a1), tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -628,6 +652,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       }
       case OP_IN: L_OP_IN: {
         bool res;
+        SAVE();
         if (!InOp(R(I.a1), R(I.a2), res)) THROW();
         RELOAD();
         R(I.a0) = res;
@@ -643,6 +668,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           R(I.a0) = a._unVal.fFloat + (SQFloat)d;
         } else {
           SQObjectPtr tmp;
+          SAVE();
           if (!ArithOp('+', a, SQObjectPtr(d), tmp)) THROW();
           RELOAD();
           R(I.a0) = std::move(tmp);
@@ -668,19 +694,20 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           holds = IsEqual(a, b) == (kind == 4);
         } else {
           SQInteger c;
+          SAVE();
           if (!ObjCmp(a, b, c)) THROW();
           RELOAD();
           holds = kind == 0 ? c < 0 : kind == 1 ? c <= 0 : kind == 2 ? c > 0 : c >= 0;
         }
-        if (!holds) ci->ip += I.a1;
+        if (!holds) ip += I.a1;
         DISPATCH();
       }
-      case OP_JMP: L_OP_JMP: ci->ip += I.a1; DISPATCH();
+      case OP_JMP: L_OP_JMP: ip += I.a1; DISPATCH();
       case OP_JZ: L_OP_JZ:
-        if (IsFalse(R(I.a0))) ci->ip += I.a1;
+        if (IsFalse(R(I.a0))) ip += I.a1;
         DISPATCH();
       case OP_JNZ: L_OP_JNZ:
-        if (!IsFalse(R(I.a0))) ci->ip += I.a1;
+        if (!IsFalse(R(I.a0))) ip += I.a1;
         DISPATCH();
       case OP_TAILCALL: L_OP_TAILCALL: {
         const SQObjectPtr& f = R(I.a1);
@@ -721,6 +748,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           // The callee stays referenced by its register, below the new frame.
           const SQObjectPtr& fr = R(I.a1);
           if (fr._type == OT_CLOSURE && !fr._unVal.pClosure->Proto()->_bgenerator) {
+            SAVE();
             if (!StartCall(fr._unVal.pClosure, I.a0, I.a2, _stackbase + I.a1 + 1, false)) THROW();
             if (_debughook) CallDebugHook('c');
             RELOAD();
@@ -735,11 +763,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             SQClosure* c = f._unVal.pClosure;
             if (c->Proto()->_bgenerator) {
               SQObjectPtr tmp;
+              SAVE();
               if (!Execute(f, n, newbase, tmp, false)) THROW();
               RELOAD();
               R(I.a0) = std::move(tmp);
               continue;
             }
+            SAVE();
             if (!StartCall(c, I.a0, n, newbase, false)) THROW();
             RELOAD();
             if (_debughook) CallDebugHook('c');
@@ -749,6 +779,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           case OT_NATIVECLOSURE: {
             bool suspend;
             SQObjectPtr tmp;
+            SAVE();
             if (!CallNative(f._unVal.pNativeClosure, n, newbase, tmp, suspend)) THROW();
             RELOAD();
             if (suspend) {
@@ -769,6 +800,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             CreateClassInstance(f._unVal.pClass, inst, ctor);
             _stack[(size_t)newbase] = inst;
             if (ctor._type == OT_CLOSURE && !ctor._unVal.pClosure->Proto()->_bgenerator) {
+              SAVE();
               if (!StartCall(ctor._unVal.pClosure, I.a0, n, newbase, false)) THROW();
               RELOAD();
               ci->generator = nullptr;
@@ -779,6 +811,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             }
             if (ctor._type != OT_NULL) {
               SQObjectPtr dummy;
+              SAVE();
               if (!Call(ctor, n, newbase, dummy, false)) THROW();
               RELOAD();
             }
@@ -787,6 +820,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
           default: {
             SQObjectPtr tmp;
+            SAVE();
             if (!Call(f, n, newbase, tmp, false)) THROW();
             RELOAD();
             R(I.a0) = std::move(tmp);
@@ -813,6 +847,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           target &= 0xFF;
           val = R(0);
         }
+        SAVE();
         if (_debughook) CallDebugHook('r');
         LeaveFrame();
         if (root) {
@@ -860,9 +895,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (base && base->_metamethods[MT_INHERITED]._type != OT_NULL) {
           // The new class is `this`; its attributes are the argument.
           SQObjectPtr attrs = I.a2 != kNoReg ? R(I.a2) : SQObjectPtr();
+          SAVE();
           Push(cls);
           Push(attrs);
           SQObjectPtr dummy;
+          SAVE();
           if (!CallMetaMethod(base->_metamethods[MT_INHERITED], 2, dummy)) THROW();
           RELOAD();
         }
@@ -873,6 +910,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQObjectPtr tmp;
         const SQObjectPtr& o = R(I.a1);
         // Values without identity clone to themselves.
+        SAVE();
         if (!Clone(o, tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -881,10 +919,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_FOREACH: L_OP_FOREACH: {
         SQObjectPtr container = R(I.a0), iter = R(I.a3 + 1), k, v;
         bool exhausted;
+        SAVE();
         if (!FOREACH(container, iter, k, v, exhausted)) THROW();
         RELOAD();
         if (exhausted) {
-          ci->ip += I.a1;
+          ip += I.a1;
           continue;
         }
         R(I.a3 + 1) = std::move(iter);
@@ -896,7 +935,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQExceptionTrap t;
         t.stackbase = _stackbase;
         t.stacksize = _top;
-        t.ip = ci->ip + I.a1;
+        t.ip = ip + I.a1;
         t.target = I.a0;
         t.cidepth = (SQInteger)_callsstack.size();
         _etraps.push_back(t);
@@ -922,6 +961,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         CloseOuters(_stackbase);
         g->_stack.clear();
         for (SQInteger k = _stackbase; k < _top; k++) g->_stack.push_back(std::move(_stack[(size_t)k]));
+        SAVE();
         g->_ci = c;
         g->_ci.generator = nullptr;
         g->_etraps.clear();
@@ -942,6 +982,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           THROW();
         }
         SQObjectPtr g = R(I.a1), tmp;
+        SAVE();
         if (!ResumeGenerator(g._unVal.pGenerator, tmp)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
@@ -966,6 +1007,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   }
   } catch (const std::exception&) {
     // Out of memory (or a size no container can hold) is an ordinary script error.
+    if (!_callsstack.empty()) _callsstack.back().ip = ip;
     RaiseError("not enough memory");
     if (!HandleError(trapsbase, cibase, raiseerror)) return false;
     RELOAD();
