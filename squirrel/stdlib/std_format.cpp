@@ -77,12 +77,13 @@ SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* out
         const SQChar* s;
         if (t != OT_STRING || SQ_FAILED(sq_getstring(v, nparam, &s)))
           return sq_throwerror(v, "string expected for the specified format");
-        SQInteger slen = sq_getsize(v, nparam);
+        // As with C's %s, the text ends at its first NUL.
+        size_t slen = strnlen(s, static_cast<size_t>(sq_getsize(v, nparam)));
         if (directive == "%") {
-          out.append(s, static_cast<size_t>(slen));
+          out.append(s, slen);
         } else {
           directive += "s";
-          append_formatted(out, directive.c_str(), std::string(s, static_cast<size_t>(slen)).c_str());
+          append_formatted(out, directive.c_str(), std::string(s, slen).c_str());
         }
         break;
       }
