@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
 
   HSQUIRRELVM v = sq_open(1024);
   sq_setprintfunc(v, print_to_stdout, print_to_stderr);
-  if (debug) sq_enabledebuginfo(v, SQTrue);
+  // Line events reach a debug hook only from code compiled with -d.
+  sq_enabledebuginfo(v, debug ? SQTrue : SQFalse);
   sqstd_seterrorhandlers(v);
   register_libraries(v);
 
