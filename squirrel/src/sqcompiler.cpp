@@ -123,7 +123,7 @@ class Compiler {
       Lex();
       return;
     }
-    if (!IsEndOfStatement()) Error("end of statement expected");
+    if (!IsEndOfStatement()) Error("end of statement expected (; or lf)");
   }
 
   SQInteger Emit(uint8_t op, SQInteger a0 = 0, SQInteger a1 = 0, SQInteger a2 = 0, SQInteger a3 = 0) {

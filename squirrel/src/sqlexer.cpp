@@ -311,7 +311,8 @@ SQInteger SQLexer::ReadString(int delim, bool verbatim) {
     Next();
   }
   if (delim == '\'') {
-    if (s.size() != 1) return Fail("invalid character");
+    if (s.empty()) return Fail("empty constant");
+    if (s.size() > 1) return Fail("constant too long");
     _nvalue = (SQInteger)(signed char)s[0];
     return TK_INTEGER;
   }
