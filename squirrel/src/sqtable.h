@@ -33,6 +33,8 @@ struct SQTable : public SQCollectable {
   SQObjectType ObjType() const override { return OT_TABLE; }
 
   Node* GetNode(const SQObject& key) const {
+    // Free nodes carry a null key, so a null key would "find" one of them.
+    if (key._type == OT_NULL) return nullptr;
     Node* n = &_nodes[HashKey(key) & (_numofnodes - 1)];
     if (key._type == OT_STRING) {
       do {
