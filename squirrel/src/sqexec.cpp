@@ -19,7 +19,7 @@ inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
 }
 }  // namespace
 
-bool SQVM::ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest) {
+bool SQVM::ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest, SQInteger reportbase) {
   if (gen->_state == SQGenerator::eDead) {
     RaiseError("resuming dead generator");
     return false;
@@ -29,10 +29,12 @@ bool SQVM::ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest) {
     return false;
   }
   SQObjectPtr g = MakeObj(OT_GENERATOR, gen);
+  _genreportbase = reportbase;
   return Execute(g, 0, _top, dest, false, ET_RESUME_GENERATOR);
 }
 
-bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted) {
+bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted,
+                   SQInteger reportbase) {
   SQInteger idx = iter._type == OT_INTEGER ? iter._unVal.nInteger : 0;
   SQInteger r;
   exhausted = false;
@@ -80,7 +82,7 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
         return true;
       }
       SQObjectPtr c = container, v;
-      if (!ResumeGenerator(g, v)) return false;
+      if (!ResumeGenerator(g, v, reportbase)) return false;
       if (g->_state == SQGenerator::eDead) {
         exhausted = true;
         return true;
@@ -142,10 +144,13 @@ bool SQVM::Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackb
   return Run(closure, nargs, stackbase, outres, raiseerror, et);
 }
 
-bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror) {
+bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror, size_t reportbase) {
   SQObjectPtr currerror = _lasterror;
   bool hastrap = _etraps.size() > trapsbase && !_budgeterror;
-  if (raiseerror && (!hastrap || _ss->_notifyallexceptions)) CallErrorHandler(currerror);
+  bool caughtabove = _etraps.size() > reportbase && !_budgeterror;
+  bool reported = _errorreported;
+  _errorreported = false;
+  if (raiseerror && !reported && (!caughtabove || _ss->_notifyallexceptions)) CallErrorHandler(currerror);
   if (hastrap) {
     SQExceptionTrap t = _etraps.back();
     while ((SQInteger)_callsstack.size() > t.cidepth) LeaveFrame();
@@ -166,6 +171,11 @@ bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror) {
 
 bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                bool raiseerror, ExecType et) {
+  size_t reportbase = _genreportbase < 0 ? _etraps.size() : (size_t)_genreportbase;
+  // The resuming frame's run shows nothing more for an error this run let through.
+  const bool sharedreport = _genreportbase >= 0 && et == ET_RESUME_GENERATOR;
+  if (sharedreport) raiseerror = true;
+  _genreportbase = -1;
   if (_nnativecalls + 1 > kMaxNativeCalls) {
     RaiseError("Native stack overflow");
     return false;
@@ -231,6 +241,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
     case ET_RESUME_VM:
     case ET_RESUME_THROW_VM:
       trapsbase = 0;
+      reportbase = 0;
       cibase = 0;
       _suspended = false;
       break;
@@ -247,7 +258,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #undef SQ_OP_LABEL
   };
   if (et == ET_RESUME_THROW_VM) {
-    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    if (!HandleError(trapsbase, cibase, raiseerror, reportbase)) {
+      _errorreported = sharedreport;
+      return false;
+    }
     RELOAD();
   }
 
@@ -920,7 +934,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQObjectPtr container = R(I.a0), iter = R(I.a3 + 1), k, v;
         bool exhausted;
         SAVE();
-        if (!FOREACH(container, iter, k, v, exhausted)) THROW();
+        if (!FOREACH(container, iter, k, v, exhausted, raiseerror ? (SQInteger)reportbase : -1)) THROW();
         RELOAD();
         if (exhausted) {
           ip += I.a1;
@@ -983,7 +997,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         }
         SQObjectPtr g = R(I.a1), tmp;
         SAVE();
-        if (!ResumeGenerator(g._unVal.pGenerator, tmp)) THROW();
+        if (!ResumeGenerator(g._unVal.pGenerator, tmp, raiseerror ? (SQInteger)reportbase : -1)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
         continue;
@@ -1002,14 +1016,20 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
     }
 
   exception_trap:
-    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    if (!HandleError(trapsbase, cibase, raiseerror, reportbase)) {
+      _errorreported = sharedreport;
+      return false;
+    }
     RELOAD();
   }
   } catch (const std::exception&) {
     // Out of memory (or a size no container can hold) is an ordinary script error.
     if (!_callsstack.empty()) _callsstack.back().ip = ip;
     RaiseError("not enough memory");
-    if (!HandleError(trapsbase, cibase, raiseerror)) return false;
+    if (!HandleError(trapsbase, cibase, raiseerror, reportbase)) {
+      _errorreported = sharedreport;
+      return false;
+    }
     RELOAD();
   }
   }

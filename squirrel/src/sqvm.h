@@ -40,10 +40,14 @@ struct SQVM : public SQCollectable {
                bool raiseerror, ExecType et = ET_CALL);
   bool Run(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
            bool raiseerror, ExecType et);
-  bool HandleError(size_t trapsbase, size_t cibase, bool raiseerror);
+  // reportbase: the first trap that keeps the error handler quiet; below
+  // trapsbase only for a generator resumed from a script frame.
+  bool HandleError(size_t trapsbase, size_t cibase, bool raiseerror, size_t reportbase);
   bool CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend);
   bool CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres);
-  bool ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest);
+  // From a script frame (reportbase >= 0) the generator's frame shares that
+  // frame's error report, as if it ran on the same call stack.
+  bool ResumeGenerator(SQGenerator* gen, SQObjectPtr& dest, SQInteger reportbase = -1);
 
   bool Get(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& dest, bool raw, bool raiseerror = true);
   bool Set(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool raw = false);
@@ -61,7 +65,8 @@ struct SQVM : public SQCollectable {
   bool BitwiseOp(uint8_t op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
   bool StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
   bool Negate(const SQObjectPtr& a, SQObjectPtr& res);
-  bool FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted);
+  bool FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted,
+               SQInteger reportbase = -1);
   bool InOp(const SQObjectPtr& key, const SQObjectPtr& obj, bool& res);
   bool GetDelegateMeta(const SQObjectPtr& o, SQMetaMethod mm, SQObjectPtr& closure);
   SQTable* DefaultDelegate(SQObjectType t);
@@ -107,6 +112,10 @@ struct SQVM : public SQCollectable {
   SQUnsignedInteger _budget = 0;
   SQUnsignedInteger _budgetused = 0;
   bool _budgeterror = false;
+  // Handed from ResumeGenerator to the run it starts.
+  SQInteger _genreportbase = -1;
+  // The error now unwinding was already shown by the error handler.
+  bool _errorreported = false;
   SQUserPointer _foreignptr = nullptr;
   SQRELEASEHOOK _releasehook = nullptr;
   bool _isroot = false;
