@@ -1622,10 +1622,28 @@ class Compiler {
     Emit(OP_NEWSLOT, kNoReg, obj, k, v);
   }
 
+  // A constant or enum value is one literal, negated numbers included; it is
+  // fixed before any expression could be evaluated.
   SQObjectPtr ConstValue() {
-    Exp e = Expression();
-    if (e.k != EK_CONST) Error("scalar expected : integer, float or string");
-    return e.cval;
+    bool negate = false;
+    if (_token == '-') {
+      negate = true;
+      Lex();
+    }
+    SQObjectPtr val;
+    switch (_token) {
+      case TK_INTEGER:
+        val = SQObjectPtr(negate ? (SQInteger)(0 - (SQUnsignedInteger)_lex._nvalue) : _lex._nvalue);
+        break;
+      case TK_FLOAT: val = SQObjectPtr(negate ? -_lex._fvalue : _lex._fvalue); break;
+      case TK_STRING_LITERAL:
+        if (negate) Error("scalar expected : integer, float or string");
+        val = MakeString(_ss, _lex._svalue.data(), (SQInteger)_lex._svalue.size());
+        break;
+      default: Error("scalar expected : integer, float or string");
+    }
+    Lex();
+    return val;
   }
 
   void EnumStatement() {
