@@ -6,13 +6,13 @@
 #
 #   bench/squirrel/run.sh [-n RUNS] [path/to/sq] [name...]
 #
-# Default interpreter: <repo>/build/bin/sq, or $SQ.
+# Default interpreter: <repo>/build/release/bin/sq (the release preset), or $SQ.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 runs=5
 if [ "${1:-}" = "-n" ]; then runs="$2"; shift 2; fi
-sq="${SQ:-$root/build/bin/sq}"
+sq="${SQ:-$root/build/release/bin/sq}"
 if [ $# -gt 0 ] && [ -x "$1" ] && [ -f "$1" ]; then sq="$1"; shift; fi
 lua="${LUA:-lua5.4}"
 if [ ! -x "$sq" ]; then echo "interpreter not found: $sq (build the sq target or pass its path)" >&2; exit 2; fi
