@@ -22,10 +22,10 @@ print("\n");
 
 // a longer run in a scrambled order comes out ordered
 local big = [];
-local seed = 12345;
+local state = 12345;
 for (local i = 0; i < 500; i++) {
-  seed = (seed * 1103515245 + 12345) & 0x7fffffff;
-  big.push(seed % 1000);
+  state = (state * 1103515245 + 12345) & 0x7fffffff;
+  big.push(state % 1000);
 }
 big.sort();
 local ordered = true;
