@@ -107,9 +107,12 @@ class Compiler {
     Lex();
   }
 
+  // The keyword `constructor` also stands where a name is expected, so that
+  // `function constructor(...)` declares a class's constructor and
+  // `x.constructor` or `{constructor = ...}` name a slot.
   SQObjectPtr ExpectId() {
-    if (_token != TK_IDENTIFIER) Error("expected 'IDENTIFIER'");
-    SQObjectPtr s = Str(_lex._svalue.c_str());
+    if (_token != TK_IDENTIFIER && _token != TK_CONSTRUCTOR) Error("expected 'IDENTIFIER'");
+    SQObjectPtr s = Str(_token == TK_CONSTRUCTOR ? "constructor" : _lex._svalue.c_str());
     Lex();
     return s;
   }
@@ -664,6 +667,7 @@ class Compiler {
           e.k = EK_FIELDK;
           e.reg = 0;
         }
+        if (e.k == EK_LOCAL || e.k == EK_OUTER) Error("cannot delete an (outer) local");
         if (e.k != EK_FIELD && e.k != EK_FIELDK) Error("can't delete an expression");
         SQInteger key = e.aux;
         if (e.k == EK_FIELDK) {
@@ -1063,6 +1067,7 @@ class Compiler {
     bool varparams = false;
     while (_token != ')') {
       if (_token == TK_VARPARAMS) {
+        if (ndefaults > 0) Error("function with default parameters cannot have variable number of parameters");
         varparams = true;
         Lex();
         if (_token != ')') Error("expected ')'");
