@@ -113,6 +113,20 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
   SQInteger m = n->val._unVal.nInteger;
   return (m & kMemberField) ? &in->_values[(size_t)MemberIndex(m)] : &cl->_methods[(size_t)MemberIndex(m)].val;
 }
+
+// The value of `key` read straight from a table's own slots or an instance's
+// members, when that needs no delegate, metamethod or weak-reference unwrap;
+// null sends the lookup down the general path.
+inline const SQObjectPtr* DirectMember(const SQObject& self, const SQObject& key) {
+  const SQObjectPtr* v = nullptr;
+  if (self._type == OT_TABLE) {
+    SQTable::Node* n = self._unVal.pTable->GetNode(key);
+    if (n) v = &n->val;
+  } else if (self._type == OT_INSTANCE) {
+    v = InstanceSlot(self._unVal.pInstance, key);
+  }
+  return v && v->_type != OT_WEAKREF ? v : nullptr;
+}
 }  // namespace
 // Frames and the stack may move whenever control leaves the loop.
 #define RELOAD()                                       \
@@ -323,18 +337,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_GETK: L_OP_GETK: {
         const SQObjectPtr& self = R(I.a2);
         const SQObjectPtr& key = ci->literals[I.a1];
-        if (self._type == OT_TABLE) {
-          SQTable::Node* n = self._unVal.pTable->GetNode(key);
-          if (n && n->val._type != OT_WEAKREF) {
-            R(I.a0) = n->val;
-            DISPATCH();
-          }
-        } else if (self._type == OT_INSTANCE) {
-          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
-          if (v && v->_type != OT_WEAKREF) {
-            R(I.a0) = *v;
-            DISPATCH();
-          }
+        if (const SQObjectPtr* v = DirectMember(self, key)) {
+          R(I.a0) = *v;
+          DISPATCH();
         }
         SQObjectPtr tmp;
         SAVE();
@@ -347,18 +352,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0 + 1) = R(I.a2);
         const SQObjectPtr& self = R(I.a0 + 1);
         const SQObjectPtr& key = ci->literals[I.a1];
-        if (self._type == OT_TABLE) {
-          SQTable::Node* n = self._unVal.pTable->GetNode(key);
-          if (n && n->val._type != OT_WEAKREF) {
-            R(I.a0) = n->val;
-            DISPATCH();
-          }
-        } else if (self._type == OT_INSTANCE) {
-          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
-          if (v && v->_type != OT_WEAKREF) {
-            R(I.a0) = *v;
-            DISPATCH();
-          }
+        if (const SQObjectPtr* v = DirectMember(self, key)) {
+          R(I.a0) = *v;
+          DISPATCH();
         }
         SQObjectPtr tmp;
         SAVE();
@@ -430,18 +426,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_GETG: L_OP_GETG: {
         const SQObjectPtr& key = ci->literals[I.a1];
         const SQObjectPtr& self = R(0);
-        if (self._type == OT_TABLE) {
-          SQTable::Node* n = self._unVal.pTable->GetNode(key);
-          if (n && n->val._type != OT_WEAKREF) {
-            R(I.a0) = n->val;
-            DISPATCH();
-          }
-        } else if (self._type == OT_INSTANCE) {
-          const SQObjectPtr* v = InstanceSlot(self._unVal.pInstance, key);
-          if (v && v->_type != OT_WEAKREF) {
-            R(I.a0) = *v;
-            DISPATCH();
-          }
+        if (const SQObjectPtr* v = DirectMember(self, key)) {
+          R(I.a0) = *v;
+          DISPATCH();
         }
         SQObjectPtr tmp;
         SAVE();
