@@ -14,7 +14,7 @@ for i = 0, 65535 do
   data[i] = (x >> 16) & 0xFF
 end
 local crc = 0
-for _ = 1, 32 do
+for _ = 1, 128 do
   crc = 0xFFFFFFFF
   for i = 0, 65535 do crc = tbl[(crc ~ data[i]) & 0xFF] ~ (crc >> 8) end
   crc = crc ~ 0xFFFFFFFF

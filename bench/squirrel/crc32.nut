@@ -12,7 +12,7 @@ for (local i = 0; i < 65536; i++) {
   data[i] = (x >> 16) & 0xFF;
 }
 local crc = 0;
-for (local round = 0; round < 32; round++) {
+for (local round = 0; round < 128; round++) {
   crc = 0xFFFFFFFF;
   for (local i = 0; i < 65536; i++) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >>> 8);
   crc = crc ^ 0xFFFFFFFF;

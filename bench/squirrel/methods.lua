@@ -7,7 +7,7 @@ function Counter:get() return self.n end
 local c = Counter.new()
 local d = Counter.new()
 d.step = 2
-for i = 0, 999999 do
+for i = 0, 3999999 do
   c:add(i & 7)
   d:add(1)
 end

@@ -8,7 +8,7 @@ class Counter {
 local c = Counter();
 local d = Counter();
 d.step = 2;
-for (local i = 0; i < 1000000; i++) {
+for (local i = 0; i < 4000000; i++) {
   c.add(i & 7);
   d.add(1);
 }

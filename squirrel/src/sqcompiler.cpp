@@ -204,8 +204,10 @@ class Compiler {
     return r;
   }
 
+  // A temporary may sit below the top (a call's result under later operands);
+  // it is read where it is rather than copied up.
   SQInteger ToAnyReg(Exp& e) {
-    if (e.k == EK_LOCAL) return e.reg;
+    if (e.k == EK_LOCAL || e.k == EK_TEMP) return e.reg;
     return ToNextReg(e);
   }
 

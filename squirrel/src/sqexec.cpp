@@ -12,7 +12,7 @@ struct NativeDepth {
 };
 
 // The field of an instance named `key`, or null when it is not a field.
-inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
+__attribute__((always_inline)) inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
   SQTable::Node* n = in->Class()->_members->GetNode(key);
   if (!n || !(n->val._unVal.nInteger & kMemberField)) return nullptr;
   return &in->_values[(size_t)MemberIndex(n->val._unVal.nInteger)];
@@ -106,7 +106,7 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
 
 namespace {
 // Where an instance keeps the member `key` (field or shared method), or null.
-inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
+__attribute__((always_inline)) inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
   SQClass* cl = in->Class();
   SQTable::Node* n = cl->_members->GetNode(key);
   if (!n) return nullptr;
@@ -117,7 +117,7 @@ inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
 // The value of `key` read straight from a table's own slots or an instance's
 // members, when that needs no delegate, metamethod or weak-reference unwrap;
 // null sends the lookup down the general path.
-inline const SQObjectPtr* DirectMember(const SQObject& self, const SQObject& key) {
+__attribute__((always_inline)) inline const SQObjectPtr* DirectMember(const SQObject& self, const SQObject& key) {
   const SQObjectPtr* v = nullptr;
   if (self._type == OT_TABLE) {
     SQTable::Node* n = self._unVal.pTable->GetNode(key);

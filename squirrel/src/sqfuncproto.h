@@ -98,6 +98,14 @@ struct SQExceptionTrap {
 };
 
 struct SQCallInfo {
+  SQCallInfo() = default;
+  // A script frame as a call opens it; the closure's reference is taken by the caller.
+  SQCallInfo(const SQInstruction* ip_, SQObjectPtr* literals_, SQClosure* c, SQInteger prevstkbase_,
+             SQInteger prevtop_, SQInteger target_)
+      : ip(ip_), literals(literals_), prevstkbase(prevstkbase_), prevtop(prevtop_), target(target_) {
+    closure._type = OT_CLOSURE;
+    closure._unVal.pClosure = c;
+  }
   const SQInstruction* ip = nullptr;
   SQObjectPtr* literals = nullptr;
   SQObjectPtr closure;

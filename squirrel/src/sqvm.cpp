@@ -220,8 +220,9 @@ SQInteger SQVM::CurrentLine(const SQCallInfo& c) const {
 
 // ---- calls -------------------------------------------------------------------
 
-bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall) {
-  (void)tailcall;
+// The calls the inline path in the header does not take: defaults, varargs, a
+// bound environment, a stack that must grow, or too deep a call chain.
+bool SQVM::StartCallSlow(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase) {
   SQFunctionProto* fp = c->Proto();
   SQInteger nparams = fp->_nparams;
   SQInteger newtop = newbase + fp->_stacksize;
@@ -251,32 +252,16 @@ bool SQVM::StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger 
     for (SQInteger i = 0; i < nvar; i++) a->_values[(size_t)i] = std::move(_stack[(size_t)(newbase + nparams + i)]);
     _stack[(size_t)(newbase + nparams)] = arr;
     for (SQInteger i = newbase + nparams + 1; i < newbase + nargs; i++) _stack[(size_t)i].Null();
-    nargs = nparams + 1;
-  } else if (nargs > nparams) {
-    nargs = nparams;
   }
   if (c->_env._type == OT_WEAKREF) {
     SQObject& env = c->_env._unVal.pWeakRef->_obj;
     _stack[(size_t)newbase] = env;
   }
-  // Registers past the arguments may hold the caller's dead temporaries; the
-  // compiler writes every register before reading it, so they stay as they are.
-  _callsstack.emplace_back();
-  SQCallInfo& nci = _callsstack.back();
-  nci.ip = fp->_instructions.data();
-  nci.literals = fp->_literals.data();
-  nci.closure._type = OT_CLOSURE;
-  nci.closure._unVal.pClosure = c;
-  c->_uiRef++;
-  nci.prevstkbase = _stackbase;
-  nci.prevtop = _top;
-  nci.target = target;
-  _stackbase = newbase;
-  _top = newtop;
+  PushFrame(c, fp, target, newbase, newtop);
   return true;
 }
 
-void SQVM::LeaveFrame() {
+void SQVM::LeaveFrameSlow() {
   SQCallInfo& c = _callsstack.back();
   if (_openouters) CloseOuters(_stackbase);
   for (SQInteger i = 0; i < c.ntraps; i++) _etraps.pop_back();
@@ -287,22 +272,6 @@ void SQVM::LeaveFrame() {
   if (c.generator) c.generator->_state = SQGenerator::eDead;
   ClearSlots(base, oldtop);
   _callsstack.pop_back();
-}
-
-void SQVM::ClearSlots(SQInteger from, SQInteger to) {
-  SQObjectPtr* p = _stack.data() + from;
-  SQObjectPtr* e = _stack.data() + to;
-  // Only references matter: a stale number in a dead register is never read,
-  // since the compiler writes every register before reading it.
-  for (; p < e; ++p) {
-    SQObjectType t = p->_type;
-    if (ISREFCOUNTED(t)) {
-      SQRefCounted* r = p->_unVal.pRefCounted;
-      p->_type = OT_NULL;
-      p->_unVal.pRefCounted = nullptr;
-      if (--r->_uiRef == 0) ReleaseObject(r);
-    }
-  }
 }
 
 bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend) {

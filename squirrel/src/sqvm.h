@@ -84,9 +84,55 @@ struct SQVM : public SQCollectable {
 
   void CloseOuters(SQInteger fromidx);
   SQOuter* FindOuter(SQInteger idx);
-  bool StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall);
-  void LeaveFrame();
-  void ClearSlots(SQInteger from, SQInteger to);
+  // Opens a frame for a script closure whose arguments sit at newbase.
+  bool StartCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase, bool tailcall) {
+    (void)tailcall;
+    SQFunctionProto* fp = c->Proto();
+    SQInteger newtop = newbase + fp->_stacksize;
+    if (nargs != fp->_nparams || fp->_varparams || c->_env._type == OT_WEAKREF ||
+        newtop + 64 > (SQInteger)_stack.size() || (SQInteger)_callsstack.size() >= kMaxCallDepth)
+      return StartCallSlow(c, target, nargs, newbase);
+    PushFrame(c, fp, target, newbase, newtop);
+    return true;
+  }
+  bool StartCallSlow(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase);
+  void PushFrame(SQClosure* c, SQFunctionProto* fp, SQInteger target, SQInteger newbase, SQInteger newtop) {
+    // Registers past the arguments may hold the caller's dead temporaries; the
+    // compiler writes every register before reading it, so they stay as they are.
+    c->_uiRef++;
+    _callsstack.emplace_back(fp->_instructions.data(), fp->_literals.data(), c, _stackbase, _top, target);
+    _stackbase = newbase;
+    _top = newtop;
+  }
+  // Closes the running frame: its outer variables, traps and registers.
+  void LeaveFrame() {
+    SQCallInfo& c = _callsstack.back();
+    if ((_openouters && _openouters->_idx >= _stackbase) || c.ntraps || c.generator) {
+      LeaveFrameSlow();
+      return;
+    }
+    SQInteger oldtop = _top;
+    SQInteger base = _stackbase;
+    _stackbase = c.prevstkbase;
+    _top = c.prevtop;
+    ClearSlots(base, oldtop);
+    _callsstack.pop_back();
+  }
+  void LeaveFrameSlow();
+  void ClearSlots(SQInteger from, SQInteger to) {
+    SQObjectPtr* p = _stack.data() + from;
+    SQObjectPtr* e = _stack.data() + to;
+    // Only references matter: a stale number in a dead register is never read,
+    // since the compiler writes every register before reading it.
+    for (; p < e; ++p) {
+      if (ISREFCOUNTED(p->_type)) {
+        SQRefCounted* r = p->_unVal.pRefCounted;
+        p->_type = OT_NULL;
+        p->_unVal.pRefCounted = nullptr;
+        if (--r->_uiRef == 0) ReleaseObject(r);
+      }
+    }
+  }
   SQCallInfo* ci() { return &_callsstack.back(); }
   SQInteger CurrentLine(const SQCallInfo& c) const;
 
