@@ -1,9 +1,14 @@
 #include "sqlexer.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 
 namespace {
+// Eight hex digits fill the 32-bit script integer.
+const int kMaxHexDigits = 8;
+
 const std::unordered_map<std::string, SQInteger>& Keywords() {
   static const std::unordered_map<std::string, SQInteger> k = {
       {"while", TK_WHILE},       {"do", TK_DO},           {"if", TK_IF},
@@ -163,7 +168,14 @@ SQInteger SQLexer::Lex() {
       default:
         if (isdigit(_curr)) return Tok(ReadNumber());
         if (isalpha(_curr) || _curr == '_') return Tok(ReadId());
-        return Fail("unexpected character");
+        // Any other printable character is a token of its own, so the parser
+        // can say what it expected in its place.
+        if (iscntrl(_curr)) return Fail("unexpected character(control)");
+        {
+          SQInteger t = _curr;
+          Next();
+          return Tok(t);
+        }
     }
   }
   return Tok(0);
@@ -188,69 +200,59 @@ SQInteger SQLexer::ReadId() {
   return TK_IDENTIFIER;
 }
 
+// Integer literals wrap into the 32-bit integer as C's unsigned arithmetic
+// does; a decimal literal with a '.' or an exponent is a float whose value is
+// the longest prefix strtod accepts, so "1.2.3" reads as 1.2.
 SQInteger SQLexer::ReadNumber() {
-  std::string s;
+  const int first = _curr;
+  Next();
+  if (first == '0' && (_curr == 'x' || _curr == 'X')) {
+    Next();
+    uint32_t v = 0;
+    int digits = 0;
+    while (isxdigit(_curr)) {
+      v = v * 16u + (uint32_t)(isdigit(_curr) ? _curr - '0' : tolower(_curr) - 'a' + 10);
+      digits++;
+      Next();
+    }
+    if (digits > kMaxHexDigits) return Fail("too many digits for an Hex number");
+    _nvalue = (SQInteger)v;
+    return TK_INTEGER;
+  }
+  if (first == '0' && _curr >= '0' && _curr <= '7') {
+    uint32_t v = 0;
+    while (_curr >= '0' && _curr <= '7') {
+      v = v * 8u + (uint32_t)(_curr - '0');
+      Next();
+    }
+    if (isdigit(_curr)) return Fail("invalid octal number");
+    _nvalue = (SQInteger)v;
+    return TK_INTEGER;
+  }
+  std::string text(1, (char)first);
   bool isfloat = false;
-  if (_curr == '0') {
-    Next();
-    if (_curr == 'x' || _curr == 'X') {
+  while (isdigit(_curr) || _curr == '.' || _curr == 'e' || _curr == 'E') {
+    if (_curr == 'e' || _curr == 'E') {
+      isfloat = true;
+      text += (char)_curr;
       Next();
-      SQUnsignedInteger v = 0;
-      int n = 0;
-      while (isxdigit(_curr)) {
-        v = v * 16 + (SQUnsignedInteger)(isdigit(_curr) ? _curr - '0' : (tolower(_curr) - 'a' + 10));
-        Next();
-        n++;
-      }
-      if (n == 0) return Fail("expected hex digits after '0x'");
-      _nvalue = (SQInteger)v;
-      return TK_INTEGER;
-    }
-    if (isdigit(_curr)) {
-      SQUnsignedInteger v = 0;
-      while (isdigit(_curr)) {
-        if (_curr > '7') return Fail("invalid octal number");
-        v = v * 8 + (SQUnsignedInteger)(_curr - '0');
+      if (_curr == '+' || _curr == '-') {
+        text += (char)_curr;
         Next();
       }
-      _nvalue = (SQInteger)v;
-      return TK_INTEGER;
+      if (!isdigit(_curr)) return Fail("exponent expected");
+      continue;
     }
-    s = "0";
-  }
-  while (isdigit(_curr)) {
-    s += (char)_curr;
+    if (_curr == '.') isfloat = true;
+    text += (char)_curr;
     Next();
-  }
-  if (_curr == '.') {
-    isfloat = true;
-    s += '.';
-    Next();
-    while (isdigit(_curr)) {
-      s += (char)_curr;
-      Next();
-    }
-  }
-  if (_curr == 'e' || _curr == 'E') {
-    isfloat = true;
-    s += 'e';
-    Next();
-    if (_curr == '+' || _curr == '-') {
-      s += (char)_curr;
-      Next();
-    }
-    if (!isdigit(_curr)) return Fail("exponent expected");
-    while (isdigit(_curr)) {
-      s += (char)_curr;
-      Next();
-    }
   }
   if (isfloat) {
-    _fvalue = (SQFloat)strtod(s.c_str(), nullptr);
+    _fvalue = (SQFloat)strtod(text.c_str(), nullptr);
     return TK_FLOAT;
   }
-  SQUnsignedInteger v = 0;
-  for (char c : s) v = v * 10 + (SQUnsignedInteger)(c - '0');
+  uint32_t v = 0;
+  for (char c : text) v = v * 10u + (uint32_t)(c - '0');
   _nvalue = (SQInteger)v;
   return TK_INTEGER;
 }
