@@ -387,6 +387,19 @@ SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v, SQDEBUGHOOK hook);
  * exhausted", which try/catch cannot stop. */
 SQUIRREL_API void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budget);
 
+/* ---- fast integer indexing (this engine's addition) ----------------------
+ * A native class whose `_get`/`_set` metamethods index integers (a byte
+ * buffer, say) may also give the VM plain C functions for the integer case,
+ * so that `obj[i]` needs no call frame. They apply to instances of classes
+ * tagged `typetag` (or derived from one) whose instance pointer is set; they
+ * return SQFalse to leave the case to the metamethod itself (an index out of
+ * range, say), which must then behave as if the fast path did not exist.
+ * The native closure at `idx` is the metamethod; a clone does not inherit. */
+typedef SQBool (*SQINTINDEXGET)(SQUserPointer up, SQInteger index, SQInteger* value);
+typedef SQBool (*SQINTINDEXSET)(SQUserPointer up, SQInteger index, SQInteger value);
+SQUIRREL_API SQRESULT sq_setintindexer(HSQUIRRELVM v, SQInteger idx, SQUserPointer typetag, SQINTINDEXGET get,
+                                       SQINTINDEXSET set);
+
 /* ---- helpers ------------------------------------------------------------- */
 
 #define sq_isnumeric(o) ((o)._type & SQOBJECT_NUMERIC)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base_array_sort.h"
 #include "base_util.h"
 #include "baselib.h"
 
@@ -186,135 +187,6 @@ static SQInteger array_find(HSQUIRRELVM v) {
       return 1;
     }
   }
-  return 0;
-}
-
-// Sorting works on a pinned copy of the items, so a compare function that
-// changes the array cannot make us read or write outside it.
-namespace {
-
-class Sorter {
- public:
-  explicit Sorter(HSQUIRRELVM v) : v_(v), custom_(sq_gettop(v) >= 2) {}
-
-  ~Sorter() {
-    for (HSQOBJECT& o : items_) sq_release(v_, &o);
-  }
-
-  bool load() {
-    SQInteger n = array_size(v_);
-    items_.reserve((size_t)n);
-    for (SQInteger i = 0; i < n; i++) {
-      if (!push_item(v_, i)) return false;
-      HSQOBJECT o;
-      sq_resetobject(&o);
-      sq_getstackobj(v_, -1, &o);
-      sq_addref(v_, &o);
-      items_.push_back(o);
-      sq_poptop(v_);
-    }
-    return true;
-  }
-
-  // Heap sort, as the reference does; ties may end up in any order.
-  bool sort() {
-    SQInteger n = (SQInteger)items_.size();
-    for (SQInteger i = n / 2 - 1; i >= 0; i--)
-      if (!sift_down(i, n)) return false;
-    for (SQInteger end = n - 1; end > 0; end--) {
-      std::swap(items_[0], items_[(size_t)end]);
-      if (!sift_down(0, end)) return false;
-    }
-    return true;
-  }
-
-  bool store() {
-    if (array_size(v_) != (SQInteger)items_.size()) {
-      sq_throwerror(v_, "array resized during sort operation");
-      return false;
-    }
-    for (size_t i = 0; i < items_.size(); i++) {
-      sq_pushinteger(v_, (SQInteger)i);
-      sq_pushobject(v_, items_[i]);
-      if (SQ_FAILED(sq_rawset(v_, 1))) return false;
-    }
-    return true;
-  }
-
- private:
-  bool sift_down(SQInteger root, SQInteger n) {
-    for (;;) {
-      SQInteger child = 2 * root + 1;
-      if (child >= n) return true;
-      SQInteger order = 0;
-      if (child + 1 < n) {
-        if (!compare(items_[(size_t)child], items_[(size_t)child + 1], &order)) return false;
-        if (order < 0) child++;
-      }
-      if (!compare(items_[(size_t)root], items_[(size_t)child], &order)) return false;
-      if (order >= 0) return true;
-      std::swap(items_[(size_t)root], items_[(size_t)child]);
-      root = child;
-    }
-  }
-
-  // Numbers compare without a trip through the VM: the common case, and the
-  // one sorting time is spent on.
-  static bool numeric_order(const HSQOBJECT& a, const HSQOBJECT& b, SQInteger* order) {
-    if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
-      SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
-      *order = x < y ? -1 : (x > y ? 1 : 0);
-      return true;
-    }
-    if (!sq_isnumeric(a) || !sq_isnumeric(b)) return false;
-    SQFloat x = sq_objtofloat(&a), y = sq_objtofloat(&b);
-    if (x != x || y != y) return false;  // NaN: let the VM decide
-    *order = x < y ? -1 : (x > y ? 1 : 0);
-    return true;
-  }
-
-  bool compare(const HSQOBJECT& a, const HSQOBJECT& b, SQInteger* order) {
-    if (!custom_ && numeric_order(a, b, order)) return true;
-    SQInteger top = sq_gettop(v_);
-    if (!custom_) {
-      sq_pushobject(v_, a);
-      sq_pushobject(v_, b);
-      sq_reseterror(v_);
-      *order = sq_cmp(v_);
-      // sq_cmp has no failure result; an incomparable pair leaves an error.
-      sq_getlasterror(v_);
-      bool failed = sq_gettype(v_, -1) != OT_NULL;
-      sq_settop(v_, top);
-      return !failed;
-    }
-    sq_push(v_, 2);
-    sq_pushroottable(v_);
-    sq_pushobject(v_, a);
-    sq_pushobject(v_, b);
-    if (SQ_FAILED(sq_call(v_, 3, SQTrue, SQFalse))) {
-      sq_settop(v_, top);
-      return false;
-    }
-    if (sq_gettype(v_, -1) != OT_INTEGER) {
-      sq_settop(v_, top);
-      sq_throwerror(v_, "numeric value expected as return value of the compare function");
-      return false;
-    }
-    sq_getinteger(v_, -1, order);
-    sq_settop(v_, top);
-    return true;
-  }
-
-  HSQUIRRELVM v_;
-  bool custom_;
-  std::vector<HSQOBJECT> items_;
-};
-
-}  // namespace
-
-static SQInteger array_sort(HSQUIRRELVM v) {
-  Sorter sorter(v);
-  if (!sorter.load() || !sorter.sort() || !sorter.store()) return SQ_ERROR;
   return 0;
 }
 

@@ -1206,6 +1206,17 @@ void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budget) {
   v->_budgetused = 0;
 }
 
+SQRESULT sq_setintindexer(HSQUIRRELVM v, SQInteger idx, SQUserPointer typetag, SQINTINDEXGET get,
+                          SQINTINDEXSET set) {
+  SQObjectPtr& o = StackGet(v, idx);
+  if (o._type != OT_NATIVECLOSURE) return ThrowStr(v, "the object is not a nativeclosure");
+  SQNativeClosure* nc = o._unVal.pNativeClosure;
+  nc->_indextag = typetag;
+  nc->_intget = get;
+  nc->_intset = set;
+  return SQ_OK;
+}
+
 SQRESULT sq_getcalleeat(HSQUIRRELVM v, SQInteger level) {
   SQInteger n = (SQInteger)v->_callsstack.size();
   if (level < 0 || level >= n) return sq_throwerror(v, "the level doesn't exist");

@@ -1405,13 +1405,46 @@ class Compiler {
     }
   }
 
+  // Closes a loop whose test is the code [top, exitjump] by repeating that test
+  // at the bottom with the jump turned round, so that an iteration costs one
+  // jump fewer. The copy keeps the test's lines for error reports. A test with
+  // jumps of its own is not copied: the loop jumps back to it instead.
+  void CloseLoop(SQInteger top, SQInteger exitjump) {
+    auto& code = _fs->_proto->_instructions;
+    bool copyable = exitjump >= top;
+    for (SQInteger pc = top; copyable && pc < exitjump; pc++) {
+      switch (code[(size_t)pc].op) {
+        case OP_JMP: case OP_JZ: case OP_JNZ: case OP_JCMP: case OP_FOREACH: case OP_PUSHTRAP:
+        case OP_LINE: case OP_YIELD: copyable = false; break;
+        default: break;
+      }
+    }
+    uint8_t last = copyable ? code[(size_t)exitjump].op : OP_JMP;
+    if (last != OP_JCMP && last != OP_JZ) {
+      Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
+      return;
+    }
+    SQInteger savedline = _fs->_lastline;
+    for (SQInteger pc = top; pc <= exitjump; pc++) {
+      SQInstruction i = code[(size_t)pc];
+      _fs->SetLine(_fs->_proto->GetLine(&code[(size_t)pc]));
+      if (pc == exitjump) {
+        if (i.op == OP_JCMP) i.a3 |= kJumpWhenHolds;
+        else i.op = OP_JNZ;
+        i.a1 = (int32_t)(exitjump + 1 - (_fs->Pc() + 1));
+      }
+      _fs->Emit(i.op, i.a0, i.a1, i.a2, i.a3);
+    }
+    _fs->SetLine(savedline);
+  }
+
   void WhileStatement() {
     Lex();
     SQInteger top = _fs->Pc();
     SQInteger j = Condition();
     PushLoop(false);
     ScopedStatement();
-    Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
+    CloseLoop(top, j);
     _fs->PatchJump(j, _fs->Pc());
     PopLoop(_fs->Pc(), top);
   }
@@ -1469,7 +1502,7 @@ class Compiler {
     ScopedStatement();
     SQInteger conttarget = _fs->Pc();
     for (auto& i : inc) _fs->_proto->_instructions.push_back(i);
-    Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
+    CloseLoop(top, jexit);
     _fs->_lastjumptarget = std::max(_fs->_lastjumptarget, top);
     if (jexit >= 0) _fs->PatchJump(jexit, _fs->Pc());
     PopLoop(_fs->Pc(), conttarget);

@@ -127,6 +127,26 @@ __attribute__((always_inline)) inline const SQObjectPtr* DirectMember(const SQOb
   }
   return v && v->_type != OT_WEAKREF ? v : nullptr;
 }
+
+bool HasTypeTag(SQClass* c, SQUserPointer tag) {
+  for (; c; c = c->Base())
+    if (c->_typetag == tag) return true;
+  return false;
+}
+
+// The native integer indexer that `_get`/`_set` of this instance offers for
+// `key`, or null when the general path must run (a member named by the
+// integer, another class's metamethod, an instance without its pointer).
+__attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in, SQMetaMethod mm,
+                                                                    const SQObject& key) {
+  SQClass* cl = in->Class();
+  const SQObjectPtr& m = cl->_metamethods[mm];
+  if (m._type != OT_NATIVECLOSURE || !in->_userpointer) return nullptr;
+  SQNativeClosure* nc = m._unVal.pNativeClosure;
+  if (!(mm == MT_GET ? (void*)nc->_intget : (void*)nc->_intset)) return nullptr;
+  if (cl->_members->GetNode(key) || !HasTypeTag(cl, nc->_indextag)) return nullptr;
+  return nc;
+}
 }  // namespace
 // Frames and the stack may move whenever control leaves the loop.
 #define RELOAD()                                       \
@@ -326,6 +346,15 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             R(I.a0) = a->_values[(size_t)n];
             DISPATCH();
           }
+        } else if (self._type == OT_INSTANCE && key._type == OT_INTEGER) {
+          SQInstance* in = self._unVal.pInstance;
+          SQInteger v;
+          if (SQNativeClosure* nc = IntIndexer(in, MT_GET, key)) {
+            if (nc->_intget(in->_userpointer, key._unVal.nInteger, &v)) {
+              R(I.a0) = v;
+              DISPATCH();
+            }
+          }
         }
         SQObjectPtr tmp;
         SAVE();
@@ -376,6 +405,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             a->_values[(size_t)n] = R(I.a3);
             if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
             DISPATCH();
+          }
+        } else if (self._type == OT_INSTANCE && key._type == OT_INTEGER && R(I.a3)._type == OT_INTEGER) {
+          SQInstance* in = self._unVal.pInstance;
+          if (SQNativeClosure* nc = IntIndexer(in, MT_SET, key)) {
+            if (nc->_intset(in->_userpointer, key._unVal.nInteger, R(I.a3)._unVal.nInteger)) {
+              if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
+              DISPATCH();
+            }
           }
         }
         SAVE();
@@ -679,7 +716,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_JCMP: L_OP_JCMP: {
         const SQObjectPtr& a = R(I.a0);
         const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
-        int kind = I.a3 >> 1;
+        int kind = (I.a3 >> 1) & 7;
         bool holds;
         if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
           SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
@@ -700,7 +737,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           RELOAD();
           holds = kind == 0 ? c < 0 : kind == 1 ? c <= 0 : kind == 2 ? c > 0 : c >= 0;
         }
-        if (!holds) ip += I.a1;
+        if (holds == ((I.a3 & kJumpWhenHolds) != 0)) ip += I.a1;
         DISPATCH();
       }
       case OP_JMP: L_OP_JMP: ip += I.a1; DISPATCH();

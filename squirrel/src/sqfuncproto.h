@@ -82,6 +82,10 @@ struct SQNativeClosure : public SQCollectable {
   SQInteger _nparamscheck = 0;
   SQObjectPtr _name;
   SQObjectPtr _env;
+  // Integer indexing without a call, for a `_get`/`_set` that offers it.
+  SQUserPointer _indextag = nullptr;
+  SQINTINDEXGET _intget = nullptr;
+  SQINTINDEXSET _intset = nullptr;
   static SQNativeClosure* Create(SQSharedState* ss, SQFUNCTION f, SQInteger nouters);
   SQObjectType ObjType() const override { return OT_NATIVECLOSURE; }
   SQNativeClosure* Clone();

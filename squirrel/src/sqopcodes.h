@@ -35,8 +35,8 @@
   X(JMP)         /* ip += a1 */                                                      \
   X(JZ)          /* if !R[a0] ip += a1 */                                            \
   X(JNZ)         /* if R[a0] ip += a1 */                                             \
-  X(JCMP)        /* unless R[a0] cmp (a3&1 ? K : R)[a2] holds, ip += a1; cmp = a3>>1:  \
-                    < <= > >= == != */                                               \
+  X(JCMP)        /* unless R[a0] cmp (a3&1 ? K : R)[a2] holds, ip += a1; cmp =        \
+                    (a3>>1)&7: < <= > >= == !=; a3&16: jump when it holds instead */ \
   X(CALL)        /* R[a0] = R[a1](R[a1+1] .. R[a1+a2]) */                            \
   X(TAILCALL)                                                                        \
   X(RETURN)      /* return a0 == 0xFF ? null : R[a0] */                              \
@@ -72,3 +72,5 @@ struct SQInstruction {
 };
 
 const uint8_t kNoReg = 0xFF;
+// JCMP's a3 flag: jump when the comparison holds (a loop's closing test).
+const uint8_t kJumpWhenHolds = 16;

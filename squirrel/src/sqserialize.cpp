@@ -218,7 +218,7 @@ struct Reader {
           break;
         case OP_JCMP:
           good = k + 1 + i.a1 >= 0 && k + 1 + i.a1 < n && reg(i.a0) && ((i.a3 & 1) ? lit(i.a2) : reg(i.a2)) &&
-                 (i.a3 >> 1) < 6;
+                 ((i.a3 >> 1) & 7) < 6 && i.a3 < 32;
           break;
         case OP_CALL: case OP_TAILCALL: good = reg(i.a0) && reg(i.a1) && i.a2 >= 1 && i.a1 + i.a2 < ss; break;
         case OP_RETURN: case OP_YIELD: good = optreg(i.a0); break;

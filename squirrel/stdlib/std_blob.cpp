@@ -74,6 +74,21 @@ SQInteger blob_set(HSQUIRRELVM v) {
   return 1;
 }
 
+// The integer cases of _get and _set as the VM may call them directly.
+SQBool blob_fast_get(SQUserPointer up, SQInteger idx, SQInteger* value) {
+  BlobBuffer* b = static_cast<BlobBuffer*>(up);
+  if (idx < 0 || idx >= b->len()) return SQFalse;
+  *value = b->data()[idx];
+  return SQTrue;
+}
+
+SQBool blob_fast_set(SQUserPointer up, SQInteger idx, SQInteger value) {
+  BlobBuffer* b = static_cast<BlobBuffer*>(up);
+  if (idx < 0 || idx >= b->len()) return SQFalse;
+  b->data()[idx] = static_cast<unsigned char>(value);
+  return SQTrue;
+}
+
 SQInteger blob_get(HSQUIRRELVM v) {
   GET_BLOB(v, b);
   if (sq_gettype(v, 2) != OT_INTEGER) {
@@ -135,12 +150,16 @@ const SQRegFunction kBlobMethods[] = {
     {"resize", blob_resize, 2, "xn"},
     {"swap2", blob_swap2, 1, "x"},
     {"swap4", blob_swap4, 1, "x"},
-    {"_set", blob_set, 3, "xnn"},
-    {"_get", blob_get, 2, "x."},
     {"_typeof", blob_typeof, 1, "x"},
     {"_nexti", blob_nexti, 2, "x"},
     {"_cloned", blob_cloned, 2, "xx"},
     {nullptr, nullptr, 0, nullptr}};
+
+// Byte indexing, registered apart so the VM can take its integer case directly.
+const SQRegFunction kBlobIndexers[] = {
+    {"_set", blob_set, 3, "xnn"},
+    {"_get", blob_get, 2, "x."},
+};
 
 // ---- byte casts and swaps ----------------------------------------------------
 
@@ -208,6 +227,14 @@ void push_blob_class(HSQUIRRELVM v) {
   if (SQ_FAILED(sq_rawget(v, -2))) {
     sq_pushstring(v, kRegistryKey, -1);
     sqstd_stream::new_stream_class(v, kBlobTag, kBlobMethods);
+    for (const SQRegFunction& f : kBlobIndexers) {
+      sq_pushstring(v, f.name, -1);
+      sq_newclosure(v, f.f, 0);
+      sq_setparamscheck(v, f.nparamscheck, f.typemask);
+      sq_setnativeclosurename(v, -1, f.name);
+      sq_setintindexer(v, -1, kBlobTag, blob_fast_get, blob_fast_set);
+      sq_newslot(v, -3, SQFalse);
+    }
     sq_newslot(v, -3, SQFalse);
     sq_pushstring(v, kRegistryKey, -1);
     sq_rawget(v, -2);

@@ -1,0 +1,149 @@
+// array.sort: the reference interpreter's heap sort, step for step.
+//
+// Scripts print arrays whose items tie under the comparison, and a compare
+// function may print or count its calls, so both the final order of ties and
+// the sequence of comparisons are part of the behaviour. The heap is the
+// reference's: the children of item i are 2i and 2i+1 (item 0 is its own first
+// child), and every sift compares the two children before the parent.
+#include "base_array_sort.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "sqarray.h"
+#include "sqvm.h"
+
+namespace {
+
+// Natural order of two numbers, as the VM's three-way comparison gives it
+// (a NaN compares as greater).
+inline SQInteger numeric_order(const SQObject& a, const SQObject& b) {
+  if (a._type == OT_INTEGER && b._type == OT_INTEGER)
+    return a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
+  SQFloat x = tofloat(a), y = tofloat(b);
+  return x < y ? -1 : x == y ? 0 : 1;
+}
+
+inline bool both_numbers(const SQObject& a, const SQObject& b) {
+  return (a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC);
+}
+
+// Swaps two slots without touching reference counts.
+inline void swap_slots(SQObjectPtr& a, SQObjectPtr& b) {
+  SQObject t = a;
+  static_cast<SQObject&>(a) = static_cast<const SQObject&>(b);
+  static_cast<SQObject&>(b) = t;
+}
+
+// Sorts the array's own storage in place. A compare function (or a _cmp
+// metamethod) runs script code that may resize the array; the storage is
+// checked after every such call, so the sort never reads or writes outside it.
+class HeapSort {
+ public:
+  HeapSort(SQVM* v, SQArray* a, const SQObjectPtr* func)
+      : v_(v), a_(a), func_(func ? *func : SQObjectPtr()), custom_(func != nullptr) {
+    size_ = a->_values.size();
+    items_ = a->_values.data();
+  }
+
+  bool run() {
+    SQInteger n = (SQInteger)size_;
+    for (SQInteger i = n / 2; i >= 0; i--)
+      if (!sift_down(i, n - 1)) return false;
+    for (SQInteger i = n - 1; i >= 1; i--) {
+      swap_slots(items_[0], items_[(size_t)i]);
+      if (!sift_down(0, i - 1)) return false;
+    }
+    return true;
+  }
+
+ private:
+  // bottom is the last index still in the heap.
+  bool sift_down(SQInteger root, SQInteger bottom) {
+    SQInteger child;
+    while ((child = root * 2) <= bottom) {
+      SQInteger larger = child, order = 0;
+      if (child != bottom) {
+        if (!compare(child, child + 1, order)) return false;
+        if (order <= 0) larger = child + 1;
+      }
+      if (!compare(root, larger, order)) return false;
+      if (order >= 0) return true;
+      if (root == larger) {
+        v_->RaiseError("inconsistent compare function");
+        return false;
+      }
+      swap_slots(items_[(size_t)root], items_[(size_t)larger]);
+      root = larger;
+    }
+    return true;
+  }
+
+  bool compare(SQInteger i, SQInteger j, SQInteger& order) {
+    const SQObjectPtr& a = items_[(size_t)i];
+    const SQObjectPtr& b = items_[(size_t)j];
+    if (!custom_) {
+      if (both_numbers(a, b)) {
+        order = numeric_order(a, b);
+        return true;
+      }
+      // Copies: a _cmp metamethod may drop the array's hold on them.
+      SQObjectPtr x = a, y = b;
+      return v_->ObjCmp(x, y, order) && unchanged();
+    }
+    v_->Push(v_->_roottable);
+    v_->Push(a);
+    v_->Push(b);
+    SQObjectPtr result;
+    bool ok = v_->Call(func_, 3, v_->_top - 3, result, false);
+    v_->Pop(3);
+    if (!ok) return false;
+    if (result._type != OT_INTEGER) {
+      v_->RaiseError("numeric value expected as return value of the compare function");
+      return false;
+    }
+    order = result._unVal.nInteger;
+    return unchanged();
+  }
+
+  bool unchanged() {
+    if (a_->_values.size() == size_ && a_->_values.data() == items_) return true;
+    v_->RaiseError("array resized during sort operation");
+    return false;
+  }
+
+  SQVM* v_;
+  SQArray* a_;
+  SQObjectPtr func_;
+  bool custom_;
+  size_t size_ = 0;
+  SQObjectPtr* items_ = nullptr;
+};
+
+// Integers that compare equal cannot be told apart, so any correct sort gives
+// the reference's result; a plain sort of the values is the fast way there.
+bool sort_integers(SQArray* a) {
+  std::vector<SQObjectPtr>& items = a->_values;
+  for (const SQObjectPtr& o : items)
+    if (o._type != OT_INTEGER) return false;
+  std::vector<SQInteger> keys(items.size());
+  for (size_t i = 0; i < items.size(); i++) keys[i] = items[i]._unVal.nInteger;
+  std::sort(keys.begin(), keys.end());
+  for (size_t i = 0; i < items.size(); i++) items[i]._unVal.nInteger = keys[i];
+  return true;
+}
+
+}  // namespace
+
+SQInteger sqbase::array_sort(HSQUIRRELVM v) {
+  SQObjectPtr self = v->_stack[(size_t)v->_stackbase];  // held: a comparator may drop every other reference
+  SQArray* a = self._unVal.pArray;
+  bool custom = v->_top - v->_stackbase >= 2;
+  // The reference leaves arrays of fewer than two items alone: no comparison runs.
+  if (a->Size() < 2) return 0;
+  if (!custom && sort_integers(a)) return 0;
+  SQObjectPtr func;
+  if (custom) func = v->_stack[(size_t)v->_stackbase + 1];
+  HeapSort sorter(v, a, custom ? &func : nullptr);
+  return sorter.run() ? 0 : SQ_ERROR;
+}
