@@ -138,8 +138,9 @@ SQInteger stream_seek(HSQUIRRELVM v) {
       default: return sq_throwerror(v, "invalid origin");
     }
   }
-  if (s->seek(offset, origin) != 0) return sq_throwerror(v, "seek failed");
-  sq_pushinteger(v, 0);
+  // A position outside the stream is an answer (-1) the script can test,
+  // not an error; the stream stays where it was.
+  sq_pushinteger(v, s->seek(offset, origin) == 0 ? 0 : -1);
   return 1;
 }
 
