@@ -162,15 +162,16 @@ __attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in
     _callsstack.back().ip = ip;                        \
     goto exception_trap;                               \
   } while (0)
-#define I (*pc)
+// The running instruction: ip already points past it.
+#define I (ip[-1])
 // The right operand of binary operators is a literal when a3 is set.
 #define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
 // Threaded dispatch: every handler jumps straight to the next one.
 #define DISPATCH()                                      \
   do {                                                  \
     if (budgeted && ++_budgetused > _budget) goto budget_exhausted; \
-    pc = ip++;                                          \
-    goto* kDispatch[pc->op];                            \
+    ++ip;                                               \
+    goto* kDispatch[ip[-1].op];                         \
   } while (0)
 
 bool SQVM::Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
@@ -283,7 +284,6 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   SQCallInfo* ci = &_callsstack.back();
   SQObjectPtr* stk = _stack.data() + _stackbase;
   const SQInstruction* ip = ci->ip;
-  const SQInstruction* pc = nullptr;
   // A budget set while this call runs applies from the next call on.
   const bool budgeted = _budget != 0;
   static void* const kDispatch[] = {
@@ -309,7 +309,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       THROW();
     }
     {
-    pc = ip++;
+    ++ip;
     switch (I.op) {
       case OP_LINE: L_OP_LINE:
         SAVE();
@@ -562,73 +562,73 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (I.a0 != kNoReg) R(I.a0) = R(I.a2);
         DISPATCH();
       }
+// Both operands are integers exactly when their type tags share the integer
+// tag (each type has a bit of its own).
+#define BOTH_INT(a, b) __builtin_expect(((a)._type & (b)._type) == OT_INTEGER, 1)
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
-  case OPC: L_##OPC: {                                                                                   \
+  case OPC: L_##OPC: {                                                                             \
     const SQObjectPtr& a = R(I.a1);                                                                \
     const SQObjectPtr& b = RB();                                                                   \
-    if (a._type == OT_INTEGER && b._type == OT_INTEGER) {                                          \
+    if (BOTH_INT(a, b)) {                                                                          \
       R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
-      DISPATCH();                                                                                    \
+      DISPATCH();                                                                                  \
     }                                                                                              \
-    if ((a._type | b._type) == (OT_FLOAT | (a._type & b._type & OT_FLOAT)) && a._type == OT_FLOAT && \
-        b._type == OT_FLOAT) {                                                                     \
+    if (a._type == OT_FLOAT && b._type == OT_FLOAT) {                                              \
       R(I.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
-      DISPATCH();                                                                                    \
+      DISPATCH();                                                                                  \
     }                                                                                              \
     SQObjectPtr tmp;                                                                               \
     SAVE();                                                                                        \
     if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
     RELOAD();                                                                                      \
     R(I.a0) = std::move(tmp);                                                                      \
-    DISPATCH();                                                                                      \
+    DISPATCH();                                                                                    \
   }
       ARITH(OP_ADD, '+', +, +)
       ARITH(OP_SUB, '-', -, -)
       ARITH(OP_MUL, '*', *, *)
 #undef ARITH
-      case OP_DIV: L_OP_DIV:
-      case OP_MOD: L_OP_MOD: {
-        {
-          const SQObjectPtr& a = R(I.a1);
-          const SQObjectPtr& b = RB();
-          if (a._type == OT_INTEGER && b._type == OT_INTEGER && b._unVal.nInteger > 0) {
-            SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
-            R(I.a0) = I.op == OP_DIV ? x / y : x % y;
-            DISPATCH();
-          }
-        }
-        SQObjectPtr tmp;
-        SAVE();
-        if (!ArithOp(I.op == OP_DIV ? '/' : '%', R(I.a1), RB(), tmp)) THROW();
-        RELOAD();
-        R(I.a0) = std::move(tmp);
-        continue;
-      }
-      case OP_BAND: L_OP_BAND:
-      case OP_BOR: L_OP_BOR:
-      case OP_BXOR: L_OP_BXOR:
-      case OP_SHL: L_OP_SHL:
-      case OP_SHR: L_OP_SHR:
-      case OP_USHR: L_OP_USHR: {
-        const SQObjectPtr& a = R(I.a1);
-        const SQObjectPtr& b = RB();
-        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
-          SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
-          switch (I.op) {
-            case OP_BAND: R(I.a0) = (SQInteger)(x & y); break;
-            case OP_BOR: R(I.a0) = (SQInteger)(x | y); break;
-            case OP_BXOR: R(I.a0) = (SQInteger)(x ^ y); break;
-            case OP_SHL: R(I.a0) = (SQInteger)((SQUnsignedInteger)x << (y & 31)); break;
-            case OP_SHR: R(I.a0) = (SQInteger)(x >> (y & 31)); break;
-            default: R(I.a0) = (SQInteger)((SQUnsignedInteger)x >> (y & 31)); break;
-          }
-          DISPATCH();
-        }
-        SQObjectPtr tmp;
-        if (!BitwiseOp(I.op, a, b, tmp)) THROW();
-        R(I.a0) = std::move(tmp);
-        continue;
-      }
+#define DIVMOD(OPC, CH, IOP)                                                                       \
+  case OPC: L_##OPC: {                                                                             \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a1);                                                              \
+      const SQObjectPtr& b = RB();                                                                 \
+      if (BOTH_INT(a, b) && b._unVal.nInteger > 0) {                                               \
+        R(I.a0) = (SQInteger)(a._unVal.nInteger IOP b._unVal.nInteger);                            \
+        DISPATCH();                                                                                \
+      }                                                                                            \
+    }                                                                                              \
+    SQObjectPtr tmp;                                                                               \
+    SAVE();                                                                                        \
+    if (!ArithOp(CH, R(I.a1), RB(), tmp)) THROW();                                                 \
+    RELOAD();                                                                                      \
+    R(I.a0) = std::move(tmp);                                                                      \
+    DISPATCH();                                                                                    \
+  }
+      DIVMOD(OP_DIV, '/', /)
+      DIVMOD(OP_MOD, '%', %)
+#undef DIVMOD
+#define BITWISE(OPC, EXPR)                                                                         \
+  case OPC: L_##OPC: {                                                                             \
+    const SQObjectPtr& a = R(I.a1);                                                                \
+    const SQObjectPtr& b = RB();                                                                   \
+    if (BOTH_INT(a, b)) {                                                                          \
+      SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;                                      \
+      R(I.a0) = (SQInteger)(EXPR);                                                                 \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    SQObjectPtr tmp;                                                                               \
+    if (!BitwiseOp(I.op, a, b, tmp)) THROW();                                                      \
+    R(I.a0) = std::move(tmp);                                                                      \
+    DISPATCH();                                                                                    \
+  }
+      BITWISE(OP_BAND, x & y)
+      BITWISE(OP_BOR, x | y)
+      BITWISE(OP_BXOR, x ^ y)
+      BITWISE(OP_SHL, (SQUnsignedInteger)x << (y & 31))
+      BITWISE(OP_SHR, x >> (y & 31))
+      BITWISE(OP_USHR, (SQUnsignedInteger)x >> (y & 31))
+#undef BITWISE
       case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), RB()); DISPATCH();
       case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), RB()); DISPATCH();
       case OP_LT: L_OP_LT:
@@ -639,7 +639,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         const SQObjectPtr& a = R(I.a1);
         const SQObjectPtr& b = RB();
         SQInteger c;
-        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+        if (BOTH_INT(a, b)) {
           c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
         } else if ((SAVE(), !ObjCmp(a, b, c))) {
           THROW();
@@ -718,7 +718,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
         int kind = (I.a3 >> 1) & 7;
         bool holds;
-        if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
+        if (BOTH_INT(a, b)) {
           SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
           switch (kind) {
             case 0: holds = x < y; break;
