@@ -838,13 +838,14 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             CreateClassInstance(f._unVal.pClass, inst, ctor);
             _stack[(size_t)newbase] = inst;
             if (ctor._type == OT_CLOSURE && !ctor._unVal.pClosure->Proto()->_bgenerator) {
+              SQInteger target = I.a0;  // ip moves to the constructor below
               SAVE();
-              if (!StartCall(ctor._unVal.pClosure, I.a0, n, newbase, false)) THROW();
+              if (!StartCall(ctor._unVal.pClosure, target, n, newbase, false)) THROW();
               RELOAD();
               ci->generator = nullptr;
               ci->ntraps = 0;
               // Marks the frame so that its return yields the new instance.
-              ci->target = I.a0 | 0x40000000;
+              ci->target = target | 0x40000000;
               continue;
             }
             if (ctor._type != OT_NULL) {
