@@ -12,7 +12,8 @@
 namespace {
 
 const char* const kFlags = "-+ #0";
-const size_t kMaxDigits = 3;
+const size_t kMaxDigits = 2;
+const size_t kMaxSpecLength = 20;
 
 bool append_formatted(std::string& out, const char* directive, ...) __attribute__((format(printf, 2, 3)));
 
@@ -53,24 +54,30 @@ SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* out
       p += 2;
       continue;
     }
-    // Copy "%[flags][width][.precision]" into a directive of our own.
-    std::string directive = "%";
     ++p;
+    if (nparam > top) return sq_throwerror(v, "not enough paramters for the given format string");
+    // Copy "%[flags][width][.precision]" into a directive of our own. Width
+    // and precision take at most two digits each, which also bounds what one
+    // conversion can make.
+    const SQChar* spec = p;
+    std::string directive = "%";
     while (p < end && *p && std::strchr(kFlags, *p)) directive.push_back(*p++);
-    // Width and precision stay small so that a script cannot make one
-    // conversion allocate without bound.
     size_t digits = 0;
-    while (p < end && *p >= '0' && *p <= '9') directive.push_back(*p++), ++digits;
-    if (digits > kMaxDigits) return sq_throwerror(v, "width format too long");
+    while (p < end && *p >= '0' && *p <= '9') {
+      directive.push_back(*p++);
+      if (++digits > kMaxDigits) return sq_throwerror(v, "width format too long");
+    }
     if (p < end && *p == '.') {
       directive.push_back(*p++);
       digits = 0;
-      while (p < end && *p >= '0' && *p <= '9') directive.push_back(*p++), ++digits;
-      if (digits > kMaxDigits) return sq_throwerror(v, "precision format too long");
+      while (p < end && *p >= '0' && *p <= '9') {
+        directive.push_back(*p++);
+        if (++digits > kMaxDigits) return sq_throwerror(v, "precision format too long");
+      }
     }
+    if (static_cast<size_t>(p - spec) > kMaxSpecLength) return sq_throwerror(v, "format too long");
     if (p >= end) return sq_throwerror(v, "invalid format");
     char conv = *p++;
-    if (nparam > top) return sq_throwerror(v, "not enough paramters for the given format string");
     SQObjectType t = sq_gettype(v, nparam);
     switch (conv) {
       case 's': {
@@ -103,7 +110,7 @@ SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* out
           append_formatted(out, directive.c_str(), static_cast<unsigned int>(i));
         break;
       }
-      case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
+      case 'f': case 'e': case 'E': case 'g': case 'G': {
         SQFloat f;
         if (t == OT_INTEGER) {
           SQInteger i;
