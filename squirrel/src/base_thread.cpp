@@ -55,6 +55,25 @@ static SQInteger thread_wakeup(HSQUIRRELVM v) {
   return finish(v, t, sq_wakeupvm(t, has_value, SQTrue, SQTrue, SQFalse));
 }
 
+// Resumes the thread by raising `error` at its suspend point. An error the
+// thread lets through reaches the caller unless propagate is false, in which
+// case the call just returns null.
+static SQInteger thread_wakeupthrow(HSQUIRRELVM v) {
+  HSQUIRRELVM t = this_thread(v);
+  SQInteger state = sq_getvmstate(t);
+  if (state != SQ_VMSTATE_SUSPENDED) return throwf(v, "cannot wakeup a %s thread", state_name(state));
+  SQBool propagate = SQTrue;
+  if (sq_gettop(v) >= 3) sq_getbool(v, 3, &propagate);
+  sq_move(t, v, 2);
+  sq_throwobject(t);
+  SQRESULT r = sq_wakeupvm(t, SQFalse, SQTrue, SQTrue, SQTrue);
+  if (SQ_FAILED(r) && !propagate) {
+    sq_settop(t, 1);
+    return 0;
+  }
+  return finish(v, t, r);
+}
+
 static SQInteger thread_getstatus(HSQUIRRELVM v) {
   const char* name = state_name(sq_getvmstate(this_thread(v)));
   sq_pushstring(v, name, -1);
@@ -69,6 +88,7 @@ static SQInteger thread_getstackinfos(HSQUIRRELVM v) {
 const SQRegFunction sq_thread_delegate_funcs[] = {
     {"call", thread_call, -1, "v"},
     {"wakeup", thread_wakeup, -1, "v"},
+    {"wakeupthrow", thread_wakeupthrow, -2, "v.b"},
     {"getstatus", thread_getstatus, 1, "v"},
     {"weakref", native_weakref, 1, nullptr},
     {"tostring", native_tostring, 1, "."},

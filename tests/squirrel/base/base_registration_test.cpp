@@ -34,7 +34,7 @@ const std::vector<DelegateList>& delegate_lists() {
        sq_closure_delegate_funcs,
        {"call", "pcall", "acall", "pacall", "weakref", "tostring", "bindenv", "getinfos", "setroot", "getroot"}},
       {"generator", sq_generator_delegate_funcs, {"getstatus", "weakref", "tostring"}},
-      {"thread", sq_thread_delegate_funcs, {"call", "wakeup", "getstatus", "weakref", "tostring", "getstackinfos"}},
+      {"thread", sq_thread_delegate_funcs, {"call", "wakeup", "wakeupthrow", "getstatus", "weakref", "tostring", "getstackinfos"}},
       {"class",
        sq_class_delegate_funcs,
        {"getattributes", "setattributes", "rawget", "rawset", "rawin", "weakref", "tostring", "instance", "getbase",
