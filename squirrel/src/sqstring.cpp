@@ -4,11 +4,46 @@
 
 #include "sqstate.h"
 
+// The hash reads only the first len / step characters, one after another; a
+// long string is told apart by its length and its head. Table slots follow
+// from it, so its exact value is part of the iteration order scripts see.
+static inline size_t HashedPrefix(size_t len) { return len / ((len >> 5) | 1); }
+// Grouped so the character joins off the chain that carries h from step to step.
+static inline SQHash HashStep(SQHash h, char c) {
+  SQHash t = (h << 5) + (SQHash)(unsigned char)c;
+  return h ^ (t + (h >> 2));
+}
+
 SQHash HashString(const char* s, size_t len) {
   SQHash h = (SQHash)len;
-  size_t step = (len >> 5) | 1;
-  for (; len >= step; len -= step) h = h ^ ((h << 5) + (h >> 2) + (unsigned short)(unsigned char)*(s++));
+  size_t n = HashedPrefix(len);
+  for (size_t i = 0; i < n; i++) h = HashStep(h, s[i]);
   return h;
+}
+
+static SQHash HashJoined(const char* a, size_t alen, const char* b, size_t blen) {
+  SQHash h = (SQHash)(alen + blen);
+  size_t n = HashedPrefix(alen + blen);
+  size_t na = n < alen ? n : alen;
+  for (size_t i = 0; i < na; i++) h = HashStep(h, a[i]);
+  for (size_t i = 0; i < n - na; i++) h = HashStep(h, b[i]);
+  return h;
+}
+
+size_t FormatInteger(char* buf, SQInteger i) {
+  char tmp[12];
+  size_t n = 0;
+  // Digits of the magnitude, taken as unsigned so the minimum has one too.
+  SQUnsignedInteger u = i < 0 ? 0u - (SQUnsignedInteger)i : (SQUnsignedInteger)i;
+  do {
+    tmp[n++] = (char)('0' + u % 10);
+    u /= 10;
+  } while (u);
+  size_t len = 0;
+  if (i < 0) buf[len++] = '-';
+  while (n) buf[len++] = tmp[--n];
+  buf[len] = 0;
+  return len;
 }
 
 SQString* SQString::Create(SQSharedState* ss, const char* s, SQInteger len) {
@@ -54,6 +89,20 @@ void SQStringTable::Resize(size_t size) {
   _numbuckets = size;
 }
 
+// A string of len bytes, linked into bucket b; the caller fills its text.
+SQString* SQStringTable::NewString(SQHash h, size_t b, SQInteger len) {
+  void* mem = malloc(sizeof(SQString) + (size_t)len);
+  if (!mem) throw std::bad_alloc();
+  SQString* ns = new (mem) SQString();
+  ns->_val[len] = 0;
+  ns->_len = len;
+  ns->_hash = h;
+  ns->_ss = _ss;
+  ns->_next = _buckets[b];
+  _buckets[b] = ns;
+  return ns;
+}
+
 SQString* SQStringTable::Add(const char* s, SQInteger len) {
   if (len > (1 << 26)) throw std::bad_alloc();
   SQHash h = HashString(s, (size_t)len);
@@ -61,16 +110,25 @@ SQString* SQStringTable::Add(const char* s, SQInteger len) {
   for (SQString* p = _buckets[b]; p; p = p->_next) {
     if (p->_len == len && p->_hash == h && memcmp(p->_val, s, (size_t)len) == 0) return p;
   }
-  void* mem = malloc(sizeof(SQString) + (size_t)len);
-  if (!mem) throw std::bad_alloc();
-  SQString* ns = new (mem) SQString();
+  SQString* ns = NewString(h, b, len);
   memcpy(ns->_val, s, (size_t)len);
-  ns->_val[len] = 0;
-  ns->_len = len;
-  ns->_hash = h;
-  ns->_ss = _ss;
-  ns->_next = _buckets[b];
-  _buckets[b] = ns;
+  if (++_count > _numbuckets) Resize(_numbuckets * 2);
+  return ns;
+}
+
+SQString* SQStringTable::Concat(const char* a, SQInteger alen, const char* b, SQInteger blen) {
+  SQInteger len = alen + blen;
+  if (len > (1 << 26)) throw std::bad_alloc();
+  SQHash h = HashJoined(a, (size_t)alen, b, (size_t)blen);
+  size_t bucket = h & (_numbuckets - 1);
+  for (SQString* p = _buckets[bucket]; p; p = p->_next) {
+    if (p->_len == len && p->_hash == h && memcmp(p->_val, a, (size_t)alen) == 0 &&
+        memcmp(p->_val + alen, b, (size_t)blen) == 0)
+      return p;
+  }
+  SQString* ns = NewString(h, bucket, len);
+  memcpy(ns->_val, a, (size_t)alen);
+  memcpy(ns->_val + alen, b, (size_t)blen);
   if (++_count > _numbuckets) Resize(_numbuckets * 2);
   return ns;
 }

@@ -693,7 +693,7 @@ bool SQVM::ToString(const SQObjectPtr& o, SQObjectPtr& res) {
   char buf[64];
   switch (o._type) {
     case OT_STRING: res = o; return true;
-    case OT_INTEGER: snprintf(buf, sizeof buf, "%d", o._unVal.nInteger); break;
+    case OT_INTEGER: res = MakeString(_ss, buf, (SQInteger)FormatInteger(buf, o._unVal.nInteger)); return true;
     case OT_FLOAT: FormatFloat(buf, sizeof buf, o._unVal.fFloat); break;
     case OT_BOOL: res = MakeString(_ss, o._unVal.nInteger ? "true" : "false"); return true;
     case OT_TABLE:
@@ -728,16 +728,27 @@ bool SQVM::Typeof(const SQObjectPtr& o, SQObjectPtr& res) {
 }
 
 bool SQVM::StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res) {
-  SQObjectPtr sa, sb;
-  if (!ToString(a, sa) || !ToString(b, sb)) return false;
-  SQString* x = sa._unVal.pString;
-  SQString* y = sb._unVal.pString;
-  size_t len = (size_t)(x->_len + y->_len);
-  std::vector<char>& sp = _ss->_scratchpad;
-  if (sp.size() < len + 1) sp.resize(len + 1);
-  memcpy(sp.data(), x->_val, (size_t)x->_len);
-  memcpy(sp.data() + x->_len, y->_val, (size_t)y->_len);
-  res = MakeString(_ss, sp.data(), (SQInteger)len);
+  // Strings and numbers, nearly every operand, join without an interned
+  // string of their own in between.
+  char abuf[64], bbuf[64];
+  SQObjectPtr ahold, bhold;
+  const char* x;
+  const char* y;
+  SQInteger xlen, ylen;
+  auto text = [this](const SQObjectPtr& o, char* buf, SQObjectPtr& hold, const char*& t, SQInteger& len) {
+    switch (o._type) {
+      case OT_STRING: t = _stringval(o); len = _string(o)->_len; return true;
+      case OT_INTEGER: t = buf; len = (SQInteger)FormatInteger(buf, o._unVal.nInteger); return true;
+      case OT_FLOAT: FormatFloat(buf, 64, o._unVal.fFloat); t = buf; len = (SQInteger)strlen(buf); return true;
+      default:
+        if (!ToString(o, hold)) return false;
+        t = _stringval(hold);
+        len = _string(hold)->_len;
+        return true;
+    }
+  };
+  if (!text(a, abuf, ahold, x, xlen) || !text(b, bbuf, bhold, y, ylen)) return false;
+  res = MakeObj(OT_STRING, _ss->_stringtable->Concat(x, xlen, y, ylen));
   return true;
 }
 
