@@ -166,12 +166,12 @@ __attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in
 #define I (ip[-1])
 // The right operand of binary operators is a literal when a3 is set.
 #define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
-// Threaded dispatch: every handler jumps straight to the next one.
+// Threaded dispatch: every handler jumps straight to the next one. Under an
+// instruction budget every entry of the table leads through the count first.
 #define DISPATCH()                                      \
   do {                                                  \
-    if (budgeted && ++_budgetused > _budget) goto budget_exhausted; \
     ++ip;                                               \
-    goto* kDispatch[ip[-1].op];                         \
+    goto* dispatch[ip[-1].op];                          \
   } while (0)
 
 bool SQVM::Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
@@ -285,12 +285,17 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   SQObjectPtr* stk = _stack.data() + _stackbase;
   const SQInstruction* ip = ci->ip;
   // A budget set while this call runs applies from the next call on.
-  const bool budgeted = _budget != 0;
   static void* const kDispatch[] = {
 #define SQ_OP_LABEL(name) &&L_OP_##name,
       SQ_OPCODES(SQ_OP_LABEL)
 #undef SQ_OP_LABEL
   };
+  static void* const kCounted[] = {
+#define SQ_OP_COUNTED(name) &&L_COUNTED,
+      SQ_OPCODES(SQ_OP_COUNTED)
+#undef SQ_OP_COUNTED
+  };
+  void* const* const dispatch = _budget != 0 ? kCounted : kDispatch;
   if (et == ET_RESUME_THROW_VM) {
     if (!HandleError(trapsbase, cibase, raiseerror, reportbase)) {
       _errorreported = sharedreport;
@@ -310,6 +315,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
     }
     {
     ++ip;
+    if (false) {
+    L_COUNTED:
+      if (++_budgetused > _budget) goto budget_exhausted;
+      goto* kDispatch[I.op];
+    }
     switch (I.op) {
       case OP_LINE: L_OP_LINE:
         SAVE();
@@ -868,11 +878,24 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         }
       }
       case OP_RETURN: L_OP_RETURN: {
-        if (!ci->root && !_debughook && ci->target >= 0 && !(ci->target & 0x40000000)) {
-          SQInteger dest = ci->prevstkbase + ci->target;
-          if (I.a0 == kNoReg) _stack[(size_t)dest].Null();
-          else if (!_openouters || _openouters->_idx < _stackbase) _stack[(size_t)dest] = std::move(R(I.a0));
-          else _stack[(size_t)dest] = R(I.a0);  // a closure may still see the register
+        // A plain return into a script caller; a constructor's frame (target
+        // flagged) and a root frame (target -1) take the general path.
+        if ((SQUnsignedInteger)ci->target < 0x40000000u && !ci->root && !_debughook) {
+          SQObjectPtr& d = _stack.data()[ci->prevstkbase + ci->target];
+          if (I.a0 == kNoReg) {
+            d.Null();
+          } else if (!_openouters || _openouters->_idx < _stackbase) {
+            // The register dies with the frame: hand its reference over.
+            SQObjectPtr& src = R(I.a0);
+            SQObjectType t = d._type;
+            SQObjectValue v = d._unVal;
+            d._type = src._type;
+            d._unVal = src._unVal;
+            src._type = OT_NULL;
+            SQObjectPtr::ReleaseVal(t, v);
+          } else {
+            d = R(I.a0);  // a closure may still see the register
+          }
           LeaveFrame();
           RELOAD();
           DISPATCH();
