@@ -74,6 +74,7 @@ SQInteger str_escape(HSQUIRRELVM v) {
       case '"': out += "\\\""; break;
       case '\'': out += "\\'"; break;
       case '\\': out += "\\\\"; break;
+      case '\0': out += "\\0"; break;
       default:
         if (std::isprint(c)) {
           out.push_back(static_cast<char>(c));
@@ -178,9 +179,10 @@ SQInteger rex_capture(HSQUIRRELVM v) {
   for (SQInteger i = 0; i < n; ++i) {
     SQRexMatch m;
     sqstd_rex_getsubexp(rx, i, &m);
-    // A group that took no part in the match reports an empty range at 0.
-    SQInteger mb = m.len < 0 ? 0 : static_cast<SQInteger>(m.begin - s);
-    SQInteger me = m.len < 0 ? 0 : mb + m.len;
+    // A group that matched nothing, or took no part in the match, reports an
+    // empty range at 0 rather than where it stood.
+    SQInteger mb = m.len > 0 ? static_cast<SQInteger>(m.begin - s) : 0;
+    SQInteger me = m.len > 0 ? mb + m.len : 0;
     push_range(v, mb, me);
     sq_arrayappend(v, -2);
   }
