@@ -34,15 +34,20 @@ void SQTable::Rehash(bool force) {
   else if (force) AllocNodes(oldsize);
   else return;
   _usednodes = 0;
+  // Same order and placement as inserting each key anew; moving the pairs
+  // spares a count up and down for every key and value.
   for (SQInteger i = 0; i < oldsize; i++) {
     Node& n = old[i];
-    if (n.key._type != OT_NULL) TryInsert(n.key, n.val);
+    if (n.key._type == OT_NULL) continue;
+    Node* dest = PlaceKey(n.key);
+    dest->key = std::move(n.key);
+    dest->val = std::move(n.val);
+    if (NextFree()) _usednodes++;
   }
   delete[] old;
 }
 
-// Inserts a key known to be absent; false when no free node is left.
-bool SQTable::TryInsert(const SQObject& key, const SQObject& val) {
+SQTable::Node* SQTable::PlaceKey(const SQObject& key) {
   Node* mp = &_nodes[HashKey(key) & (_numofnodes - 1)];
   if (mp->key._type != OT_NULL) {
     Node* freen = _firstfree;
@@ -54,8 +59,6 @@ bool SQTable::TryInsert(const SQObject& key, const SQObject& val) {
       freen->key = std::move(mp->key);
       freen->val = std::move(mp->val);
       freen->next = mp->next;
-      mp->key.Null();
-      mp->val.Null();
       mp->next = nullptr;
     } else {
       freen->next = mp->next;
@@ -63,19 +66,28 @@ bool SQTable::TryInsert(const SQObject& key, const SQObject& val) {
       mp = freen;
     }
   }
-  mp->key = key;
+  return mp;
+}
+
+// Moves the free pointer down to the next node that is neither used nor a
+// link of a chain; false when none is left.
+bool SQTable::NextFree() {
   for (;;) {
-    if (_firstfree->key._type == OT_NULL && _firstfree->next == nullptr) {
-      mp->val = val;
-      _usednodes++;
-      return true;
-    }
-    if (_firstfree == _nodes) break;
+    if (_firstfree->key._type == OT_NULL && _firstfree->next == nullptr) return true;
+    if (_firstfree == _nodes) return false;
     _firstfree--;
   }
-  // No free node left: keep the key slot coherent for the rehash.
+}
+
+// Inserts a key known to be absent; false when no free node is left, with the
+// pair stored all the same, for the rehash that follows.
+bool SQTable::TryInsert(const SQObject& key, const SQObject& val) {
+  Node* mp = PlaceKey(key);
+  mp->key = key;
+  bool room = NextFree();
   mp->val = val;
-  return false;
+  if (room) _usednodes++;
+  return room;
 }
 
 void SQTable::NewSlot(const SQObject& key, const SQObject& val) {
@@ -89,12 +101,14 @@ void SQTable::NewSlot(const SQObject& key, const SQObject& val) {
 
 void SQTable::Remove(const SQObject& key) {
   Node* n = GetNode(key);
-  if (n) {
-    n->val.Null();
-    n->key.Null();
-    _usednodes--;
-    Rehash(false);
-  }
+  if (n) RemoveNode(n);
+}
+
+void SQTable::RemoveNode(Node* n) {
+  n->val.Null();
+  n->key.Null();
+  _usednodes--;
+  Rehash(false);
 }
 
 SQInteger SQTable::Next(SQInteger idx, SQObjectPtr& outkey, SQObjectPtr& outval) const {

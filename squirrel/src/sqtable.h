@@ -61,6 +61,8 @@ struct SQTable : public SQCollectable {
   }
   void NewSlot(const SQObject& key, const SQObject& val);
   void Remove(const SQObject& key);
+  // Frees a node GetNode found; the table may shrink, so n is dead afterwards.
+  void RemoveNode(Node* n);
   // Next used node at or after index; -1 at the end.
   SQInteger Next(SQInteger idx, SQObjectPtr& outkey, SQObjectPtr& outval) const;
   SQInteger CountUsed() const { return _usednodes; }
@@ -72,4 +74,8 @@ struct SQTable : public SQCollectable {
   void AllocNodes(SQInteger size);
   void Rehash(bool force);
   bool TryInsert(const SQObject& key, const SQObject& val);
+  // Places a key known to be absent into its slot and returns that node, with
+  // its value still to be set; null when no free node is left.
+  Node* PlaceKey(const SQObject& key);
+  bool NextFree();
 };

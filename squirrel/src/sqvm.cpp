@@ -628,21 +628,30 @@ bool SQVM::NewSlotA(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQO
 
 bool SQVM::NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool bstatic,
                    bool raw) {
+  // A table without a delegate has no _newslot to ask: store straight away.
+  if (self._type == OT_TABLE && key._type != OT_NULL && !self._unVal.pTable->_delegate) {
+    self._unVal.pTable->NewSlot(key, val);
+    return true;
+  }
   return NewSlotA(self, key, val, SQObjectPtr(), bstatic, raw);
 }
 
 bool SQVM::DeleteSlot(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& res, bool raw) {
-  SQObjectPtr self = self_, key = key_;
+  SQObjectPtr self = self_;
+  if (self._type == OT_TABLE) {
+    // One lookup finds the slot, takes its value and frees it.
+    if (SQTable::Node* n = self._unVal.pTable->GetNode(key_)) {
+      SQObjectPtr val = std::move(n->val);
+      self._unVal.pTable->RemoveNode(n);
+      res = std::move(val);
+      return true;
+    }
+  }
+  SQObjectPtr key = key_;
   switch (self._type) {
     case OT_TABLE:
     case OT_INSTANCE:
     case OT_USERDATA: {
-      SQObjectPtr val;
-      if (self._type == OT_TABLE && self._unVal.pTable->Get(key, val)) {
-        res = val;
-        self._unVal.pTable->Remove(key);
-        return true;
-      }
       SQObjectPtr mm;
       if (!raw && GetDelegateMeta(self, MT_DELSLOT, mm)) {
         Push(self);
@@ -898,6 +907,10 @@ bool SQVM::ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res) {
 }
 
 bool SQVM::InOp(const SQObjectPtr& key, const SQObjectPtr& obj, bool& res) {
+  if (obj._type == OT_TABLE) {
+    res = obj._unVal.pTable->GetNode(key) != nullptr;
+    return true;
+  }
   SQObjectPtr tmp;
   switch (obj._type) {
     case OT_TABLE:
