@@ -8,7 +8,9 @@
 
 const SQInteger kSuspendFlag = -666;
 const SQInteger kMaxNativeCalls = 200;
-const SQInteger kMaxCallDepth = 20000;
+// Deep enough for any honest recursion (the stack limit below usually comes
+// first); runaway recursion still ends in "stack overflow" within milliseconds.
+const SQInteger kMaxCallDepth = 1 << 18;
 const SQInteger kMaxStackSize = 1 << 21;
 
 struct SQVM : public SQCollectable {
