@@ -14,34 +14,36 @@ SQFloat float_arg(HSQUIRRELVM v, SQInteger idx) {
   return f;
 }
 
-template <double (*F)(double)>
+// Script floats are single precision and the C library is called at that
+// precision too (sinf, powf, ...), so results agree to the last bit with
+// other builds of the language.
+template <float (*F)(float)>
 SQInteger unary(HSQUIRRELVM v) {
-  sq_pushfloat(v, static_cast<SQFloat>(F(static_cast<double>(float_arg(v, 2)))));
+  sq_pushfloat(v, static_cast<SQFloat>(F(static_cast<float>(float_arg(v, 2)))));
   return 1;
 }
 
-template <double (*F)(double, double)>
+template <float (*F)(float, float)>
 SQInteger binary(HSQUIRRELVM v) {
-  sq_pushfloat(v, static_cast<SQFloat>(
-                      F(static_cast<double>(float_arg(v, 2)), static_cast<double>(float_arg(v, 3)))));
+  sq_pushfloat(v, static_cast<SQFloat>(F(static_cast<float>(float_arg(v, 2)), static_cast<float>(float_arg(v, 3)))));
   return 1;
 }
 
-double c_sqrt(double x) { return std::sqrt(x); }
-double c_sin(double x) { return std::sin(x); }
-double c_cos(double x) { return std::cos(x); }
-double c_tan(double x) { return std::tan(x); }
-double c_asin(double x) { return std::asin(x); }
-double c_acos(double x) { return std::acos(x); }
-double c_atan(double x) { return std::atan(x); }
-double c_log(double x) { return std::log(x); }
-double c_log10(double x) { return std::log10(x); }
-double c_exp(double x) { return std::exp(x); }
-double c_floor(double x) { return std::floor(x); }
-double c_ceil(double x) { return std::ceil(x); }
-double c_fabs(double x) { return std::fabs(x); }
-double c_atan2(double y, double x) { return std::atan2(y, x); }
-double c_pow(double x, double y) { return std::pow(x, y); }
+float c_sqrt(float x) { return std::sqrt(x); }
+float c_sin(float x) { return std::sin(x); }
+float c_cos(float x) { return std::cos(x); }
+float c_tan(float x) { return std::tan(x); }
+float c_asin(float x) { return std::asin(x); }
+float c_acos(float x) { return std::acos(x); }
+float c_atan(float x) { return std::atan(x); }
+float c_log(float x) { return std::log(x); }
+float c_log10(float x) { return std::log10(x); }
+float c_exp(float x) { return std::exp(x); }
+float c_floor(float x) { return std::floor(x); }
+float c_ceil(float x) { return std::ceil(x); }
+float c_fabs(float x) { return std::fabs(x); }
+float c_atan2(float y, float x) { return std::atan2(y, x); }
+float c_pow(float x, float y) { return std::pow(x, y); }
 
 SQInteger math_abs(HSQUIRRELVM v) {
   SQInteger n = 0;
