@@ -147,6 +147,10 @@ __attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in
   if (cl->_members->GetNode(key) || !HasTypeTag(cl, nc->_indextag)) return nullptr;
   return nc;
 }
+
+// For each comparison JCMP encodes (< <= > >= == !=), the three-way results
+// that make it hold: bit 0 for "less", bit 1 for "equal", bit 2 for "greater".
+const uint8_t kHoldsFor[8] = {1, 3, 4, 6, 2, 5, 0, 0};
 }  // namespace
 // Frames and the stack may move whenever control leaves the loop.
 #define RELOAD()                                       \
@@ -641,28 +645,27 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #undef BITWISE
       case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), RB()); DISPATCH();
       case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), RB()); DISPATCH();
-      case OP_LT: L_OP_LT:
-      case OP_LE: L_OP_LE:
-      case OP_GT: L_OP_GT:
-      case OP_GE: L_OP_GE:
-      case OP_CMP3: L_OP_CMP3: {
-        const SQObjectPtr& a = R(I.a1);
-        const SQObjectPtr& b = RB();
-        SQInteger c;
-        if (BOTH_INT(a, b)) {
-          c = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
-        } else if ((SAVE(), !ObjCmp(a, b, c))) {
-          THROW();
-        }
-        switch (I.op) {
-          case OP_LT: R(I.a0) = c < 0; break;
-          case OP_LE: R(I.a0) = c <= 0; break;
-          case OP_GT: R(I.a0) = c > 0; break;
-          case OP_GE: R(I.a0) = c >= 0; break;
-          default: R(I.a0) = c; break;
-        }
-        DISPATCH();
-      }
+#define COMPARE(OPC, HOLDS)                                                                        \
+  case OPC: L_##OPC: {                                                                             \
+    const SQObjectPtr& a = R(I.a1);                                                                \
+    const SQObjectPtr& b = RB();                                                                   \
+    SQInteger c;                                                                                   \
+    if (BOTH_INT(a, b)) {                                                                          \
+      c = (a._unVal.nInteger > b._unVal.nInteger) - (a._unVal.nInteger < b._unVal.nInteger);       \
+    } else {                                                                                       \
+      SAVE();                                                                                      \
+      if (!ObjCmp(a, b, c)) THROW();                                                               \
+      RELOAD();                                                                                    \
+    }                                                                                              \
+    R(I.a0) = HOLDS;                                                                               \
+    DISPATCH();                                                                                    \
+  }
+      COMPARE(OP_LT, c < 0)
+      COMPARE(OP_LE, c <= 0)
+      COMPARE(OP_GT, c > 0)
+      COMPARE(OP_GE, c >= 0)
+      COMPARE(OP_CMP3, c)
+#undef COMPARE
       case OP_NOT: L_OP_NOT: R(I.a0) = IsFalse(R(I.a1)); DISPATCH();
       case OP_NEG: L_OP_NEG: {
         SQObjectPtr tmp;
@@ -730,14 +733,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         bool holds;
         if (BOTH_INT(a, b)) {
           SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;
-          switch (kind) {
-            case 0: holds = x < y; break;
-            case 1: holds = x <= y; break;
-            case 2: holds = x > y; break;
-            case 3: holds = x >= y; break;
-            case 4: holds = x == y; break;
-            default: holds = x != y; break;
-          }
+          holds = (kHoldsFor[kind] >> ((x > y) - (x < y) + 1)) & 1;
         } else if (kind >= 4) {
           holds = IsEqual(a, b) == (kind == 4);
         } else {
