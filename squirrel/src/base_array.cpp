@@ -5,6 +5,8 @@
 #include "base_array_sort.h"
 #include "base_util.h"
 #include "baselib.h"
+#include "sqarray.h"
+#include "sqvm.h"
 
 using namespace sqbase;
 
@@ -18,14 +20,18 @@ static bool push_item(HSQUIRRELVM v, SQInteger i) {
   return true;
 }
 
+// len, push and pop run in the innermost loops of scripts; they reach the
+// array directly rather than through the stack API. The type mask has made
+// sure that `this` is an array.
+static SQArray* self_array(HSQUIRRELVM v) { return v->_stack[(size_t)v->_stackbase]._unVal.pArray; }
+
 static SQInteger array_len(HSQUIRRELVM v) {
-  sq_pushinteger(v, array_size(v));
+  sq_pushinteger(v, self_array(v)->Size());
   return 1;
 }
 
 static SQInteger array_append(HSQUIRRELVM v) {
-  sq_push(v, 2);
-  if (SQ_FAILED(sq_arrayappend(v, 1))) return SQ_ERROR;
+  self_array(v)->_values.push_back(v->_stack[(size_t)v->_stackbase + 1]);
   return 0;
 }
 
@@ -41,8 +47,11 @@ static SQInteger array_extend(HSQUIRRELVM v) {
 }
 
 static SQInteger array_pop(HSQUIRRELVM v) {
-  if (array_size(v) == 0) return sq_throwerror(v, "empty array");
-  if (SQ_FAILED(sq_arraypop(v, 1, SQTrue))) return SQ_ERROR;
+  std::vector<SQObjectPtr>& items = self_array(v)->_values;
+  if (items.empty()) return sq_throwerror(v, "empty array");
+  SQObjectPtr last = std::move(items.back());
+  items.pop_back();
+  v->Push(last);
   return 1;
 }
 

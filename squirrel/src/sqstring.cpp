@@ -31,17 +31,30 @@ static SQHash HashJoined(const char* a, size_t alen, const char* b, size_t blen)
 }
 
 size_t FormatInteger(char* buf, SQInteger i) {
+  static const char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char tmp[12];
-  size_t n = 0;
-  // Digits of the magnitude, taken as unsigned so the minimum has one too.
+  char* p = tmp + sizeof tmp;
+  // Digits of the magnitude, taken as unsigned so the minimum has one too;
+  // two at a time, from the end.
   SQUnsignedInteger u = i < 0 ? 0u - (SQUnsignedInteger)i : (SQUnsignedInteger)i;
-  do {
-    tmp[n++] = (char)('0' + u % 10);
-    u /= 10;
-  } while (u);
-  size_t len = 0;
-  if (i < 0) buf[len++] = '-';
-  while (n) buf[len++] = tmp[--n];
+  while (u >= 100) {
+    SQUnsignedInteger r = u % 100;
+    u /= 100;
+    p -= 2;
+    memcpy(p, kPairs + 2 * r, 2);
+  }
+  if (u >= 10) {
+    p -= 2;
+    memcpy(p, kPairs + 2 * u, 2);
+  } else {
+    *--p = (char)('0' + u);
+  }
+  if (i < 0) *--p = '-';
+  size_t len = (size_t)(tmp + sizeof tmp - p);
+  memcpy(buf, p, len);
   buf[len] = 0;
   return len;
 }
