@@ -267,6 +267,18 @@ class Compiler {
       case '?': {
         Lex();
         SQInteger j = JumpIfFalse(e);
+        if (_depth == _returndepth && _fs == _returnfs) {
+          // `return c ? a : b`: the first branch returns on its own (never as
+          // a tail call, as when it jumped to a shared return).
+          _returndepth = -1;
+          Exp a = Expression();
+          Emit(OP_RETURN, ToAnyReg(a));
+          FreeExp(a);
+          _fs->PatchJump(j, _fs->Pc());
+          Expect(':');
+          _returnsplit = true;
+          return Expression();
+        }
         SQInteger t = _fs->FreeRegBase();
         Exp a = Expression();
         ToReg(a, t);
@@ -1242,8 +1254,21 @@ class Compiler {
         if (isyield) _fs->_proto->_bgenerator = true;
         Lex();
         if (!IsEndOfStatement()) {
+          SQInteger saveddepth = _returndepth;
+          SQFuncState* savedfs = _returnfs;
+          if (!isyield) {
+            _returndepth = _depth + 1;
+            _returnfs = _fs;
+          }
+          bool savedsplit = _returnsplit;
+          _returnsplit = false;
           Exp e = CommaExpr();
-          bool fresh = e.k == EK_TEMP;  // a call's own result, not a variable
+          _returndepth = saveddepth;
+          _returnfs = savedfs;
+          // A call's own result, not a variable; the second branch of a split
+          // conditional is not a tail call either.
+          bool fresh = e.k == EK_TEMP && !_returnsplit;
+          _returnsplit = savedsplit;
           SQInteger r = ToAnyReg(e);
           if (isyield) {
             Emit(OP_YIELD, r);
@@ -1753,6 +1778,11 @@ class Compiler {
   SQFuncState* _fs = nullptr;
   bool _inlist = false;
   SQInteger _depth = 0;
+  // Set while a return statement's own expression is parsed: a conditional
+  // that is the whole of it returns from each branch instead of joining.
+  SQInteger _returndepth = -1;
+  SQFuncState* _returnfs = nullptr;
+  bool _returnsplit = false;
 };
 
 }  // namespace
