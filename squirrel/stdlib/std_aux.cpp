@@ -7,6 +7,9 @@
 
 namespace {
 
+// Stack levels whose locals the report lists; level 0 is the handler itself.
+const SQInteger kLocalsLevels = 10;
+
 const char* type_label(SQObjectType t) {
   switch (t) {
     case OT_TABLE: return "TABLE";
@@ -90,7 +93,9 @@ void sqstd_printcallstack(HSQUIRRELVM v) {
     pf(v, "*FUNCTION [%s()] %s line [%d]\n", fn, src, si.line);
   }
   pf(v, "\nLOCALS\n");
-  for (SQInteger level = 1; SQ_SUCCEEDED(sq_stackinfos(v, level, &si)); ++level) {
+  // Locals are shown for the innermost frames only, so a deep recursion does
+  // not bury the report.
+  for (SQInteger level = 1; level < kLocalsLevels && SQ_SUCCEEDED(sq_stackinfos(v, level, &si)); ++level) {
     for (SQUnsignedInteger seq = 0;; ++seq) {
       const SQChar* name = sq_getlocal(v, static_cast<SQUnsignedInteger>(level), seq);
       if (!name) break;
