@@ -62,6 +62,9 @@ class HeapSort {
   bool sift_down(SQInteger root, SQInteger bottom) {
     SQInteger child;
     while ((child = root * 2) <= bottom) {
+      // The next round reads the grandchildren, four items side by side; a
+      // large heap jumps through memory, so fetch them while this round compares.
+      if (child * 2 <= bottom) __builtin_prefetch(&items_[(size_t)child * 2]);
       SQInteger larger = child, order = 0;
       if (child != bottom) {
         if (!compare(child, child + 1, order)) return false;
