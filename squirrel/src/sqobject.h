@@ -88,9 +88,18 @@ struct SQObjectPtr : public SQObject {
     return *this;
   }
   SQObjectPtr& operator=(const SQObject& o) { return *this = SQObjectPtr(o); }
-  SQObjectPtr& operator=(SQInteger i) { Null(); _type = OT_INTEGER; _unVal.nInteger = i; return *this; }
-  SQObjectPtr& operator=(SQFloat f) { Null(); _type = OT_FLOAT; _unVal.fFloat = f; return *this; }
-  SQObjectPtr& operator=(bool b) { Null(); _type = OT_BOOL; _unVal.nInteger = b ? 1 : 0; return *this; }
+  // Scalars overwrite in place; the old value is released afterwards.
+  SQObjectPtr& operator=(SQInteger i) { return SetScalar(OT_INTEGER).nInteger = i, *this; }
+  SQObjectPtr& operator=(SQFloat f) { return SetScalar(OT_FLOAT).fFloat = f, *this; }
+  SQObjectPtr& operator=(bool b) { return SetScalar(OT_BOOL).nInteger = b ? 1 : 0, *this; }
+  SQObjectValue& SetScalar(SQObjectType t) {
+    SQObjectType oldt = _type;
+    SQRefCounted* oldp = _unVal.pRefCounted;
+    _type = t;
+    _unVal.pRefCounted = nullptr;
+    if (ISREFCOUNTED(oldt) && --oldp->_uiRef == 0) ReleaseObject(oldp);
+    return _unVal;
+  }
   void Null() {
     SQObjectType t = _type;
     SQObjectValue v = _unVal;
