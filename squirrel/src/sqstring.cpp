@@ -7,12 +7,21 @@
 // The hash reads only the first len / step characters, one after another; a
 // long string is told apart by its length and its head. Table slots follow
 // from it, so its exact value is part of the iteration order scripts see.
-static inline size_t HashedPrefix(size_t len) { return len / ((len >> 5) | 1); }
-// Grouped so the character joins off the chain that carries h from step to step.
-static inline SQHash HashStep(SQHash h, char c) {
-  SQHash t = (h << 5) + (SQHash)(unsigned char)c;
-  return h ^ (t + (h >> 2));
+static inline size_t HashedPrefix(size_t len) {
+  if (len < 64) return len;  // step 1: the common short string needs no divide
+  uint32_t n = (uint32_t)len;  // strings stay far below 4 GB; a 32-bit divide is the quick one
+  return n / ((n >> 5) | 1);
 }
+
+// Short keys like "k12" are the usual lookup; a call to memcmp costs more
+// than comparing them in place.
+static inline bool SameBytes(const char* a, const char* b, size_t n) {
+  if (n > 16) return memcmp(a, b, n) == 0;
+  for (size_t i = 0; i < n; i++)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+static inline SQHash HashStep(SQHash h, char c) { return h ^ ((h << 5) + (h >> 2) + (SQHash)(unsigned char)c); }
 
 SQHash HashString(const char* s, size_t len) {
   SQHash h = (SQHash)len;
@@ -121,7 +130,7 @@ SQString* SQStringTable::Add(const char* s, SQInteger len) {
   SQHash h = HashString(s, (size_t)len);
   size_t b = h & (_numbuckets - 1);
   for (SQString* p = _buckets[b]; p; p = p->_next) {
-    if (p->_len == len && p->_hash == h && memcmp(p->_val, s, (size_t)len) == 0) return p;
+    if (p->_len == len && p->_hash == h && SameBytes(p->_val, s, (size_t)len)) return p;
   }
   SQString* ns = NewString(h, b, len);
   memcpy(ns->_val, s, (size_t)len);
@@ -135,8 +144,8 @@ SQString* SQStringTable::Concat(const char* a, SQInteger alen, const char* b, SQ
   SQHash h = HashJoined(a, (size_t)alen, b, (size_t)blen);
   size_t bucket = h & (_numbuckets - 1);
   for (SQString* p = _buckets[bucket]; p; p = p->_next) {
-    if (p->_len == len && p->_hash == h && memcmp(p->_val, a, (size_t)alen) == 0 &&
-        memcmp(p->_val + alen, b, (size_t)blen) == 0)
+    if (p->_len == len && p->_hash == h && SameBytes(p->_val, a, (size_t)alen) &&
+        SameBytes(p->_val + alen, b, (size_t)blen))
       return p;
   }
   SQString* ns = NewString(h, bucket, len);
