@@ -856,11 +856,10 @@ class Compiler {
       ToReg(a, expected);
       if (_fs->FreeRegBase() <= expected) _fs->SetFreeReg(expected + 1);
       nargs++;
+      // Arguments, like array items, need no comma between them: `f(1 2)`.
       if (_token == ',') {
         Lex();
         if (_token == ')') Error("expression expected, found ')'");
-      } else if (_token != ')') {
-        Error("expected ')' or ','");
       }
     }
     _inlist = saved;
