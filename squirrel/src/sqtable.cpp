@@ -15,13 +15,24 @@ SQTable* SQTable::Create(SQSharedState* ss, SQInteger initialsize) {
 
 SQTable::~SQTable() {
   if (_delegate && --_delegate->_uiRef == 0) _delegate->Release();
-  delete[] _nodes;
+  FreeNodes(_nodes, _numofnodes, true);
 }
 
+// Node arrays are raw storage: a rehash moves every pair out bit for bit, so
+// the old array is given back without running a destructor per node.
 void SQTable::AllocNodes(SQInteger size) {
-  _nodes = new Node[(size_t)size];
+  Node* nodes = static_cast<Node*>(::operator new((size_t)size * sizeof(Node)));
+  for (SQInteger i = 0; i < size; i++) new (&nodes[i]) Node();
+  _nodes = nodes;
   _numofnodes = size;
   _firstfree = &_nodes[size - 1];
+}
+
+void SQTable::FreeNodes(Node* nodes, SQInteger size, bool destroy) {
+  if (!nodes) return;
+  if (destroy)
+    for (SQInteger i = 0; i < size; i++) nodes[i].~Node();
+  ::operator delete(nodes);
 }
 
 void SQTable::Rehash(bool force) {
@@ -40,11 +51,12 @@ void SQTable::Rehash(bool force) {
     Node& n = old[i];
     if (n.key._type == OT_NULL) continue;
     Node* dest = PlaceKey(n.key);
-    dest->key = std::move(n.key);
-    dest->val = std::move(n.val);
+    // dest is empty and n is never read again: no counts change hands.
+    static_cast<SQObject&>(dest->key) = n.key;
+    static_cast<SQObject&>(dest->val) = n.val;
     if (NextFree()) _usednodes++;
   }
-  delete[] old;
+  FreeNodes(old, oldsize, false);
 }
 
 SQTable::Node* SQTable::PlaceKey(const SQObject& key) {
@@ -132,7 +144,7 @@ void SQTable::Clear() {
     old[i].key.Null();
     old[i].val.Null();
   }
-  delete[] old;
+  FreeNodes(old, oldn, false);
   // An emptied table shrinks like one emptied slot by slot.
   Rehash(true);
 }

@@ -72,6 +72,7 @@ struct SQTable : public SQCollectable {
 
  private:
   void AllocNodes(SQInteger size);
+  static void FreeNodes(Node* nodes, SQInteger size, bool destroy);
   void Rehash(bool force);
   bool TryInsert(const SQObject& key, const SQObject& val);
   // Places a key known to be absent into its slot and returns that node, with
