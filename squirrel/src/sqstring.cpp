@@ -21,6 +21,14 @@ static inline bool SameBytes(const char* a, const char* b, size_t n) {
     if (a[i] != b[i]) return false;
   return true;
 }
+
+static inline void CopyBytes(char* dst, const char* src, size_t n) {
+  if (n > 16) {
+    memcpy(dst, src, n);
+    return;
+  }
+  for (size_t i = 0; i < n; i++) dst[i] = src[i];
+}
 static inline SQHash HashStep(SQHash h, char c) { return h ^ ((h << 5) + (h >> 2) + (SQHash)(unsigned char)c); }
 
 SQHash HashString(const char* s, size_t len) {
@@ -30,6 +38,30 @@ SQHash HashString(const char* s, size_t len) {
   return h;
 }
 
+// The intern table's hash. A short string is hashed with the key hash, which
+// reads all of it and is then ready for table use. A long one needs only to be
+// told apart from others, so whole words are read instead of the key hash's
+// one character at a time: its two ends and eight words spread between them,
+// which still separates strings far better than the key hash, blind past the
+// head, would. Its key hash waits until it becomes a key.
+static const size_t kShortString = 16;
+
+static inline uint64_t Load64(const char* p) {
+  uint64_t v;
+  memcpy(&v, p, 8);
+  return v;
+}
+
+// A 64-bit finaliser: every input bit reaches every output bit.
+static inline uint64_t Mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
+}
+
+// The key hash of a + b, read from the two parts.
 static SQHash HashJoined(const char* a, size_t alen, const char* b, size_t blen) {
   SQHash h = (SQHash)(alen + blen);
   size_t n = HashedPrefix(alen + blen);
@@ -37,6 +69,19 @@ static SQHash HashJoined(const char* a, size_t alen, const char* b, size_t blen)
   for (size_t i = 0; i < na; i++) h = HashStep(h, a[i]);
   for (size_t i = 0; i < n - na; i++) h = HashStep(h, b[i]);
   return h;
+}
+
+static SQHash InternHash(const char* s, size_t n) {
+  if (n <= kShortString) return HashString(s, n);
+  const uint64_t k = 0x9E3779B97F4A7C15ull;
+  uint64_t ends = Mix((uint64_t)n * k ^ Load64(s)) ^ (Load64(s + 8) * k);
+  ends = Mix(ends ^ Load64(s + n - 16)) ^ Load64(s + n - 8);
+  uint64_t middle = 0;
+  if (n > 32) {
+    size_t stride = (n - 24) / 8;  // the eighth word ends before the tail
+    for (size_t i = 0; i < 8; i++) middle = (middle ^ Load64(s + 8 + (i + 1) * stride)) * k;
+  }
+  return (SQHash)Mix(Mix(ends) ^ middle);
 }
 
 size_t FormatInteger(char* buf, SQInteger i) {
@@ -100,7 +145,7 @@ void SQStringTable::Resize(size_t size) {
     SQString* s = _buckets[i];
     while (s) {
       SQString* n = s->_next;
-      size_t h = s->_hash & (size - 1);
+      size_t h = s->_internhash & (size - 1);
       s->_next = nb[h];
       nb[h] = s;
       s = n;
@@ -111,52 +156,79 @@ void SQStringTable::Resize(size_t size) {
   _numbuckets = size;
 }
 
-// A string of len bytes, linked into bucket b; the caller fills its text.
-SQString* SQStringTable::NewString(SQHash h, size_t b, SQInteger len) {
+SQString* SQStringTable::Find(SQHash h, const char* s, SQInteger len) const {
+  for (SQString* p = _buckets[h & (_numbuckets - 1)]; p; p = p->_next)
+    if (p->_internhash == h && p->_len == len && SameBytes(p->_val, s, (size_t)len)) return p;
+  return nullptr;
+}
+
+// A string of len bytes, not yet in the table; the caller fills its text.
+SQString* SQStringTable::Allocate(SQInteger len) {
+  if (len > (1 << 26)) throw std::bad_alloc();
   void* mem = malloc(sizeof(SQString) + (size_t)len);
   if (!mem) throw std::bad_alloc();
   SQString* ns = new (mem) SQString();
   ns->_val[len] = 0;
   ns->_len = len;
-  ns->_hash = h;
   ns->_ss = _ss;
+  return ns;
+}
+
+void SQStringTable::Link(SQString* ns, SQHash h) {
+  size_t b = h & (_numbuckets - 1);
+  ns->_internhash = h;
+  if ((size_t)ns->_len <= kShortString) {
+    ns->_hash = h;
+    ns->_hashready = true;
+  }
   ns->_next = _buckets[b];
   _buckets[b] = ns;
-  return ns;
+  if (++_count > _numbuckets) Resize(_numbuckets * 2);
 }
 
 SQString* SQStringTable::Add(const char* s, SQInteger len) {
   if (len > (1 << 26)) throw std::bad_alloc();
-  SQHash h = HashString(s, (size_t)len);
-  size_t b = h & (_numbuckets - 1);
-  for (SQString* p = _buckets[b]; p; p = p->_next) {
-    if (p->_len == len && p->_hash == h && SameBytes(p->_val, s, (size_t)len)) return p;
-  }
-  SQString* ns = NewString(h, b, len);
+  SQHash h = InternHash(s, (size_t)len);
+  if (SQString* p = Find(h, s, len)) return p;
+  SQString* ns = Allocate(len);
   memcpy(ns->_val, s, (size_t)len);
-  if (++_count > _numbuckets) Resize(_numbuckets * 2);
+  Link(ns, h);
   return ns;
 }
 
 SQString* SQStringTable::Concat(const char* a, SQInteger alen, const char* b, SQInteger blen) {
   SQInteger len = alen + blen;
-  if (len > (1 << 26)) throw std::bad_alloc();
-  SQHash h = HashJoined(a, (size_t)alen, b, (size_t)blen);
-  size_t bucket = h & (_numbuckets - 1);
-  for (SQString* p = _buckets[bucket]; p; p = p->_next) {
-    if (p->_len == len && p->_hash == h && SameBytes(p->_val, a, (size_t)alen) &&
-        SameBytes(p->_val + alen, b, (size_t)blen))
-      return p;
+  if ((size_t)len <= kShortString) {
+    // Short results are often interned already (keys built as "k" + i):
+    // hash and compare the two parts where they are, copy only a new one.
+    SQHash h = HashJoined(a, (size_t)alen, b, (size_t)blen);
+    for (SQString* p = _buckets[h & (_numbuckets - 1)]; p; p = p->_next)
+      if (p->_internhash == h && p->_len == len && SameBytes(p->_val, a, (size_t)alen) &&
+          SameBytes(p->_val + alen, b, (size_t)blen))
+        return p;
+    SQString* ns = Allocate(len);
+    CopyBytes(ns->_val, a, (size_t)alen);
+    CopyBytes(ns->_val + alen, b, (size_t)blen);
+    Link(ns, h);
+    return ns;
   }
-  SQString* ns = NewString(h, bucket, len);
+  // A long result is nearly always new: build it in place, and drop it in
+  // the rare case that its twin is already interned.
+  SQString* ns = Allocate(len);
   memcpy(ns->_val, a, (size_t)alen);
   memcpy(ns->_val + alen, b, (size_t)blen);
-  if (++_count > _numbuckets) Resize(_numbuckets * 2);
+  SQHash h = InternHash(ns->_val, (size_t)len);
+  if (SQString* p = Find(h, ns->_val, len)) {
+    ns->~SQString();
+    free(ns);
+    return p;
+  }
+  Link(ns, h);
   return ns;
 }
 
 void SQStringTable::Remove(SQString* s) {
-  size_t b = s->_hash & (_numbuckets - 1);
+  size_t b = s->_internhash & (_numbuckets - 1);
   SQString** pp = &_buckets[b];
   while (*pp) {
     if (*pp == s) {

@@ -3,6 +3,8 @@
 
 #include "sqobject.h"
 
+// The hash that places a string key in a table. It reads only the head of a
+// long string; slots, and so iteration order, follow from its exact value.
 SQHash HashString(const char* s, size_t len);
 
 // Writes i in decimal (as "%d" does) into buf, which holds at least 12 bytes;
@@ -13,10 +15,21 @@ struct SQString : public SQRefCounted {
   SQSharedState* _ss = nullptr;
   SQString* _next = nullptr;  // chain in the intern table
   SQInteger _len = 0;
+  SQHash _internhash = 0;
+  // Most strings built at run time (concatenation results) never become
+  // table keys, so the key hash is worked out on first use only.
   SQHash _hash = 0;
+  bool _hashready = false;
   char _val[1];
   static SQString* Create(SQSharedState* ss, const char* s, SQInteger len = -1);
   void Release() override;
+  SQHash KeyHash() {
+    if (!_hashready) {
+      _hash = HashString(_val, (size_t)_len);
+      _hashready = true;
+    }
+    return _hash;
+  }
 };
 
 class SQStringTable {
@@ -24,14 +37,15 @@ class SQStringTable {
   explicit SQStringTable(SQSharedState* ss);
   ~SQStringTable();
   SQString* Add(const char* s, SQInteger len);
-  // Interns a + b without building the joined text first: a lookup that finds
-  // the string costs no copy, and a new one is copied once.
+  // Interns a + b, copying the two parts once.
   SQString* Concat(const char* a, SQInteger alen, const char* b, SQInteger blen);
   void Remove(SQString* s);
 
  private:
   void Resize(size_t size);
-  SQString* NewString(SQHash h, size_t b, SQInteger len);
+  SQString* Find(SQHash h, const char* s, SQInteger len) const;
+  SQString* Allocate(SQInteger len);
+  void Link(SQString* s, SQHash h);
   SQSharedState* _ss;
   SQString** _buckets = nullptr;
   size_t _numbuckets = 0;

@@ -20,3 +20,13 @@ foreach (n in [3, 9, 17, 40]) {
   while (t.len() > 2) foreach (k, v in t) { delete t[k]; break; }
   show(t);
 }
+// long string keys, whose slots depend on the head of the text and its length
+local long = {};
+local head = "a key longer than the part of it that decides its slot, number ";
+for (local i = 0; i < 60; i++) {
+  local k = (i % 3 ? head : "short") + rnd(25);
+  if (i % 4 == 3) { if (k in long) delete long[k]; } else long[k] <- i;
+}
+local s = "";
+foreach (k, v in long) s += (k.len() > 10 ? "L" + k.slice(head.len()) : k) + "=" + v + " ";
+print(long.len() + ": " + s + "\n");
