@@ -124,6 +124,19 @@ void SQString::Release() {
 
 SQStringTable::SQStringTable(SQSharedState* ss) : _ss(ss) { Resize(64); }
 
+// Short strings get blocks of one of two sizes (object and text), so any
+// spare block of a size fits any string of its class.
+static const size_t kBlockSizes[2] = {64, 96};
+static const size_t kMaxSpare = 4096;
+
+static inline size_t BlockSize(SQInteger len) { return sizeof(SQString) + (size_t)len; }
+
+// The block class of a string, or -1 for one that gets a block of its own size.
+static inline int BlockClass(SQInteger len) {
+  size_t size = BlockSize(len);
+  return size <= kBlockSizes[0] ? 0 : size <= kBlockSizes[1] ? 1 : -1;
+}
+
 SQStringTable::~SQStringTable() {
   // Strings still alive are owned by nobody at shutdown; free them.
   for (size_t i = 0; i < _numbuckets; i++) {
@@ -133,6 +146,13 @@ SQStringTable::~SQStringTable() {
       s->~SQString();
       free(s);
       s = n;
+    }
+  }
+  for (void*& list : _spare) {
+    while (list) {
+      void* n = *static_cast<void**>(list);
+      free(list);
+      list = n;
     }
   }
   free(_buckets);
@@ -165,8 +185,16 @@ SQString* SQStringTable::Find(SQHash h, const char* s, SQInteger len) const {
 // A string of len bytes, not yet in the table; the caller fills its text.
 SQString* SQStringTable::Allocate(SQInteger len) {
   if (len > (1 << 26)) throw std::bad_alloc();
-  void* mem = malloc(sizeof(SQString) + (size_t)len);
-  if (!mem) throw std::bad_alloc();
+  void* mem;
+  int c = BlockClass(len);
+  if (c >= 0 && _spare[c]) {
+    mem = _spare[c];
+    _spare[c] = *static_cast<void**>(mem);
+    _nspare[c]--;
+  } else {
+    mem = malloc(c >= 0 ? kBlockSizes[c] : BlockSize(len));
+    if (!mem) throw std::bad_alloc();
+  }
   SQString* ns = new (mem) SQString();
   ns->_val[len] = 0;
   ns->_len = len;
@@ -219,8 +247,7 @@ SQString* SQStringTable::Concat(const char* a, SQInteger alen, const char* b, SQ
   memcpy(ns->_val + alen, b, (size_t)blen);
   SQHash h = InternHash(ns->_val, (size_t)len);
   if (SQString* p = Find(h, ns->_val, len)) {
-    ns->~SQString();
-    free(ns);
+    Free(ns);
     return p;
   }
   Link(ns, h);
@@ -234,10 +261,21 @@ void SQStringTable::Remove(SQString* s) {
     if (*pp == s) {
       *pp = s->_next;
       _count--;
-      s->~SQString();
-      free(s);
+      Free(s);
       return;
     }
     pp = &(*pp)->_next;
   }
+}
+
+void SQStringTable::Free(SQString* s) {
+  int c = BlockClass(s->_len);
+  s->~SQString();
+  if (c >= 0 && _nspare[c] < kMaxSpare) {
+    *reinterpret_cast<void**>(s) = _spare[c];
+    _spare[c] = s;
+    _nspare[c]++;
+    return;
+  }
+  free(s);
 }

@@ -45,11 +45,16 @@ class SQStringTable {
   void Resize(size_t size);
   SQString* Find(SQHash h, const char* s, SQInteger len) const;
   SQString* Allocate(SQInteger len);
+  void Free(SQString* s);
   void Link(SQString* s, SQHash h);
   SQSharedState* _ss;
   SQString** _buckets = nullptr;
   size_t _numbuckets = 0;
   size_t _count = 0;
+  // Freed blocks of short strings, kept for reuse: scripts that build keys
+  // free and make strings of the same few sizes at a high rate.
+  void* _spare[2] = {nullptr, nullptr};
+  size_t _nspare[2] = {0, 0};
 };
 
 inline SQObjectPtr MakeString(SQSharedState* ss, const char* s, SQInteger len = -1) {
