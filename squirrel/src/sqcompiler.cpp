@@ -1443,7 +1443,7 @@ class Compiler {
         default: break;
       }
     }
-    uint8_t last = copyable ? code[(size_t)exitjump].op : OP_JMP;
+    uint8_t last = copyable ? code[(size_t)exitjump].op : (uint8_t)OP_JMP;
     if (last != OP_JCMP && last != OP_JZ) {
       Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
       return;
