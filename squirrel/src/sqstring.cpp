@@ -89,27 +89,29 @@ size_t FormatInteger(char* buf, SQInteger i) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char tmp[12];
-  char* p = tmp + sizeof tmp;
-  // Digits of the magnitude, taken as unsigned so the minimum has one too;
-  // two at a time, from the end.
+  // The magnitude, taken as unsigned so the minimum has one too.
   SQUnsignedInteger u = i < 0 ? 0u - (SQUnsignedInteger)i : (SQUnsignedInteger)i;
+  size_t digits = 1;
+  for (SQUnsignedInteger limit = 10; digits < 10 && u >= limit; limit *= 10) digits++;
+  size_t len = digits + (i < 0 ? 1 : 0);
+  buf[len] = 0;
+  // Two digits at a time, from the end.
+  char* p = buf + len;
   while (u >= 100) {
     SQUnsignedInteger r = u % 100;
     u /= 100;
     p -= 2;
-    memcpy(p, kPairs + 2 * r, 2);
+    p[0] = kPairs[2 * r];
+    p[1] = kPairs[2 * r + 1];
   }
   if (u >= 10) {
     p -= 2;
-    memcpy(p, kPairs + 2 * u, 2);
+    p[0] = kPairs[2 * u];
+    p[1] = kPairs[2 * u + 1];
   } else {
     *--p = (char)('0' + u);
   }
   if (i < 0) *--p = '-';
-  size_t len = (size_t)(tmp + sizeof tmp - p);
-  memcpy(buf, p, len);
-  buf[len] = 0;
   return len;
 }
 
