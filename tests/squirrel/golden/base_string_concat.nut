@@ -16,3 +16,11 @@ local s = "";
 for (local i = 0; i < 40; i++) s += (i % 10) + ",";
 local lit = "0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,0,1,2,3,4,5,6,7,8,9,";
 print(s.len() + " " + (s == lit) + " " + ({ [lit] = 1 }[s]) + "\n");
+// integers of every length and sign spell as format's %d does
+local x = 1, bad = 0;
+for (local i = 0; i < 20000; i++) {
+  x = x * 1103515245 + 12345;
+  local v = i % 3 == 0 ? x : (i % 3 == 1 ? x >> (i % 31) : -(x >> (i % 29)));
+  if (v + "" != format("%d", v) || v.tostring() != format("%d", v)) bad++;
+}
+print("mismatches " + bad + "\n");
