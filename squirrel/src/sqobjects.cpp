@@ -40,23 +40,35 @@ const char* GetTypeNameUpper(SQObjectType t) {
   return "UNKNOWN";
 }
 
-void ReleaseObject(SQRefCounted* p) {
-  static thread_local int depth = 0;
+// The vector is touched only when a chain got deep: a thread_local with a
+// destructor goes through an initialisation check on every use, and most
+// releases (a string, a small table) never need it.
+static thread_local int release_depth = 0;
+static thread_local bool release_deferred = false;
+
+static std::vector<SQRefCounted*>& DeferredReleases() {
   static thread_local std::vector<SQRefCounted*> pending;
-  if (depth > 200) {
-    pending.push_back(p);
+  return pending;
+}
+
+void ReleaseObject(SQRefCounted* p) {
+  if (release_depth > 200) {
+    DeferredReleases().push_back(p);
+    release_deferred = true;
     return;
   }
-  depth++;
+  release_depth++;
   p->Release();
-  if (depth == 1) {
+  if (release_depth == 1 && release_deferred) {
+    std::vector<SQRefCounted*>& pending = DeferredReleases();
     while (!pending.empty()) {
       SQRefCounted* q = pending.back();
       pending.pop_back();
       q->Release();
     }
+    release_deferred = false;
   }
-  depth--;
+  release_depth--;
 }
 
 SQRefCounted::~SQRefCounted() {
