@@ -94,11 +94,20 @@ class HeapSort {
       SQObjectPtr x = a, y = b;
       return v_->ObjCmp(x, y, order) && unchanged();
     }
-    v_->Push(v_->_roottable);
-    v_->Push(a);
-    v_->Push(b);
+    // The arguments go straight into the three slots above the top: one
+    // room check instead of three pushes.
+    SQInteger base = v_->_top;
+    if (base + 3 > (SQInteger)v_->_stack.size() && !v_->GrowStack(base + 3)) {
+      v_->RaiseError("stack overflow");
+      return false;
+    }
+    SQObjectPtr* args = v_->_stack.data() + base;
+    args[0] = v_->_roottable;
+    args[1] = a;
+    args[2] = b;
+    v_->_top = base + 3;
     SQObjectPtr result;
-    bool ok = v_->Call(func_, 3, v_->_top - 3, result, false);
+    bool ok = v_->Call(func_, 3, base, result, false);
     v_->Pop(3);
     if (!ok) return false;
     if (result._type != OT_INTEGER) {
