@@ -710,10 +710,14 @@ bool SQVM::ToString(const SQObjectPtr& o, SQObjectPtr& res) {
     case OT_USERDATA: {
       SQObjectPtr mm;
       if (GetDelegateMeta(o, MT_TOSTRING, mm)) {
-        Push(o);
+        SQObjectPtr self = o;  // o may be res itself
+        Push(self);
         if (!CallMetaMethod(mm, 1, res)) return false;
         if (res._type == OT_STRING) return true;
-        return ToString(SQObjectPtr(res), res);
+        // Anything but a string from _tostring is ignored for the usual form.
+        snprintf(buf, sizeof buf, "(%s : 0x%p)", GetTypeName(self._type), (void*)self._unVal.pRefCounted);
+        res = MakeString(_ss, buf);
+        return true;
       }
     }
     // fallthrough
@@ -874,10 +878,6 @@ bool SQVM::ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res) {
           if (!CallMetaMethod(mm, 2, r)) return false;
           if (r._type == OT_INTEGER) {
             res = r._unVal.nInteger;
-            return true;
-          }
-          if (r._type == OT_FLOAT) {
-            res = r._unVal.fFloat < 0 ? -1 : r._unVal.fFloat > 0 ? 1 : 0;
             return true;
           }
           RaiseError("_cmp must return an integer");
