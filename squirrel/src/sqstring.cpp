@@ -281,3 +281,9 @@ void SQStringTable::Free(SQString* s) {
   }
   free(s);
 }
+
+SQHash SQString::FirstKeyHash() {
+  _hash = HashString(_val, (size_t)_len);
+  _hashready = true;
+  return _hash;
+}

@@ -23,13 +23,8 @@ struct SQString : public SQRefCounted {
   char _val[1];
   static SQString* Create(SQSharedState* ss, const char* s, SQInteger len = -1);
   void Release() override;
-  SQHash KeyHash() {
-    if (!_hashready) {
-      _hash = HashString(_val, (size_t)_len);
-      _hashready = true;
-    }
-    return _hash;
-  }
+  SQHash KeyHash() { return __builtin_expect(_hashready, 1) ? _hash : FirstKeyHash(); }
+  SQHash FirstKeyHash();
 };
 
 class SQStringTable {

@@ -34,14 +34,15 @@ struct SQTable : public SQCollectable {
 
   Node* GetNode(const SQObject& key) const {
     // Free nodes carry a null key, so a null key would "find" one of them.
-    if (key._type == OT_NULL) return nullptr;
-    Node* n = &_nodes[HashKey(key) & (_numofnodes - 1)];
     if (key._type == OT_STRING) {
+      Node* n = &_nodes[key._unVal.pString->KeyHash() & (_numofnodes - 1)];
       do {
         if (n->key._type == OT_STRING && n->key._unVal.pString == key._unVal.pString) return n;
       } while ((n = n->next));
       return nullptr;
     }
+    if (key._type == OT_NULL) return nullptr;
+    Node* n = &_nodes[HashKey(key) & (_numofnodes - 1)];
     do {
       if (RawEquals(n->key, key)) return n;
     } while ((n = n->next));
