@@ -92,7 +92,7 @@ struct SQObjectPtr : public SQObject {
   SQObjectPtr& operator=(SQInteger i) { return SetScalar(OT_INTEGER).nInteger = i, *this; }
   SQObjectPtr& operator=(SQFloat f) { return SetScalar(OT_FLOAT).fFloat = f, *this; }
   SQObjectPtr& operator=(bool b) { return SetScalar(OT_BOOL).nInteger = b ? 1 : 0, *this; }
-  SQObjectValue& SetScalar(SQObjectType t) {
+  __attribute__((always_inline)) SQObjectValue& SetScalar(SQObjectType t) {
     SQObjectType oldt = _type;
     SQRefCounted* oldp = _unVal.pRefCounted;
     _type = t;
@@ -108,10 +108,10 @@ struct SQObjectPtr : public SQObject {
     ReleaseVal(t, v);
   }
   bool IsNull() const { return _type == OT_NULL; }
-  void AddRef() const {
+  __attribute__((always_inline)) void AddRef() const {
     if (ISREFCOUNTED(_type)) _unVal.pRefCounted->_uiRef++;
   }
-  static void ReleaseVal(SQObjectType t, SQObjectValue v) {
+  __attribute__((always_inline)) static void ReleaseVal(SQObjectType t, SQObjectValue v) {
     if (ISREFCOUNTED(t) && --v.pRefCounted->_uiRef == 0) ReleaseObject(v.pRefCounted);
   }
   void DecRef() { ReleaseVal(_type, _unVal); }

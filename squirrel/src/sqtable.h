@@ -32,7 +32,7 @@ struct SQTable : public SQCollectable {
   void Finalize() override;
   SQObjectType ObjType() const override { return OT_TABLE; }
 
-  Node* GetNode(const SQObject& key) const {
+  __attribute__((always_inline)) Node* GetNode(const SQObject& key) const {
     // Free nodes carry a null key, so a null key would "find" one of them.
     if (key._type == OT_STRING) {
       Node* n = &_nodes[key._unVal.pString->KeyHash() & (_numofnodes - 1)];
