@@ -66,7 +66,7 @@ struct SQObjectPtr : public SQObject {
     return o;
   }
   ~SQObjectPtr() { DecRef(); }
-  SQObjectPtr& operator=(const SQObjectPtr& o) {
+  __attribute__((always_inline)) SQObjectPtr& operator=(const SQObjectPtr& o) {
     SQObjectType t = _type;
     SQObjectValue v = _unVal;
     _type = o._type;
@@ -89,16 +89,27 @@ struct SQObjectPtr : public SQObject {
   }
   SQObjectPtr& operator=(const SQObject& o) { return *this = SQObjectPtr(o); }
   // Scalars overwrite in place; the old value is released afterwards.
-  SQObjectPtr& operator=(SQInteger i) { return SetScalar(OT_INTEGER).nInteger = i, *this; }
-  SQObjectPtr& operator=(SQFloat f) { return SetScalar(OT_FLOAT).fFloat = f, *this; }
-  SQObjectPtr& operator=(bool b) { return SetScalar(OT_BOOL).nInteger = b ? 1 : 0, *this; }
-  __attribute__((always_inline)) SQObjectValue& SetScalar(SQObjectType t) {
-    SQObjectType oldt = _type;
-    SQRefCounted* oldp = _unVal.pRefCounted;
+  __attribute__((always_inline)) SQObjectPtr& operator=(SQInteger i) {
+    return SetScalar(OT_INTEGER, (SQUnsignedInteger)i);
+  }
+  __attribute__((always_inline)) SQObjectPtr& operator=(SQFloat f) {
+    SQUnsignedInteger bits;
+    memcpy(&bits, &f, sizeof bits);
+    return SetScalar(OT_FLOAT, bits);
+  }
+  __attribute__((always_inline)) SQObjectPtr& operator=(bool b) { return SetScalar(OT_BOOL, b ? 1 : 0); }
+  // The 32 value bits land in the low half of the word in one store (the
+  // rest zero, as a null pointer would leave it).
+  __attribute__((always_inline)) SQObjectPtr& SetScalar(SQObjectType t, SQUnsignedInteger bits) {
+    if (__builtin_expect(ISREFCOUNTED(_type), 0)) Null();
     _type = t;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    _unVal.pUserPointer = (SQUserPointer)(uintptr_t)bits;
+#else
     _unVal.pRefCounted = nullptr;
-    if (ISREFCOUNTED(oldt) && --oldp->_uiRef == 0) ReleaseObject(oldp);
-    return _unVal;
+    _unVal.raw = bits;
+#endif
+    return *this;
   }
   void Null() {
     SQObjectType t = _type;

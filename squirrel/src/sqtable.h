@@ -5,7 +5,7 @@
 #include "sqobject.h"
 #include "sqstring.h"
 
-inline SQHash HashKey(const SQObject& key) {
+__attribute__((always_inline)) inline SQHash HashKey(const SQObject& key) {
   switch (key._type) {
     case OT_STRING: return key._unVal.pString->KeyHash();
     case OT_FLOAT: return (SQHash)(SQInteger)key._unVal.fFloat;
