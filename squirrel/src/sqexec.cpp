@@ -526,6 +526,15 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
         else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
         else if (self._type == OT_CLASS && self._unVal.pClass->_members->GetNode(key)) done = Set(self, key, val);
+        if (!done && self._type == OT_TABLE && self._unVal.pTable->_delegate) {
+          // The delegate takes it when it has the slot, as for any table.
+          SQObjectPtr d = MakeObj(OT_TABLE, self._unVal.pTable->_delegate);
+          SQObjectPtr saved = _lasterror;
+          SAVE();
+          done = Set(d, key, val, false);
+          RELOAD();
+          if (!done) _lasterror = saved;
+        }
         if (!done) {
           // this's _set comes before the root table, as for reads; a _set
           // that throws null means "not here".

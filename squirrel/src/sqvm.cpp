@@ -555,6 +555,12 @@ bool SQVM::Set(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQObject
     default: RaiseError("trying to set '%s'", GetTypeName(self._type)); return false;
   }
   if (!raw) {
+    // A table's delegate takes the assignment when it has the slot (or its
+    // own fallbacks take it); a failure there is not this table's error.
+    if (self._type == OT_TABLE && self._unVal.pTable->_delegate) {
+      SQObjectPtr d = MakeObj(OT_TABLE, self._unVal.pTable->_delegate);
+      if (Set(d, key, val, false)) return true;
+    }
     SQObjectPtr mm;
     if (GetDelegateMeta(self, MT_SET, mm)) {
       Push(self);
@@ -638,22 +644,14 @@ bool SQVM::NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObje
 
 bool SQVM::DeleteSlot(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjectPtr& res, bool raw) {
   SQObjectPtr self = self_;
-  if (self._type == OT_TABLE) {
-    // One lookup finds the slot, takes its value and frees it.
-    if (SQTable::Node* n = self._unVal.pTable->GetNode(key_)) {
-      SQObjectPtr val = std::move(n->val);
-      self._unVal.pTable->RemoveNode(n);
-      res = std::move(val);
-      return true;
-    }
-  }
-  SQObjectPtr key = key_;
   switch (self._type) {
     case OT_TABLE:
     case OT_INSTANCE:
     case OT_USERDATA: {
+      // A delegate's _delslot is asked even when the slot exists.
       SQObjectPtr mm;
       if (!raw && GetDelegateMeta(self, MT_DELSLOT, mm)) {
+        SQObjectPtr key = key_;
         Push(self);
         Push(key);
         return CallMetaMethod(mm, 2, res);
@@ -662,7 +660,14 @@ bool SQVM::DeleteSlot(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjec
         RaiseError("cannot delete a slot from %s", GetTypeName(self._type));
         return false;
       }
-      RaiseIdxError(key);
+      // One lookup finds the slot, takes its value and frees it.
+      if (SQTable::Node* n = self._unVal.pTable->GetNode(key_)) {
+        SQObjectPtr val = std::move(n->val);
+        self._unVal.pTable->RemoveNode(n);
+        res = std::move(val);
+        return true;
+      }
+      RaiseIdxError(key_);
       return false;
     }
     default: RaiseError("cannot delete a slot from %s", GetTypeName(self._type)); return false;
