@@ -138,11 +138,12 @@ static const char* IdxTypeName(SQInteger mask) {
     case _RT_STRING: return "string";
     case _RT_TABLE: return "table";
     case _RT_ARRAY: return "array";
-    case _RT_USERDATA: return "userdata";
-    case _RT_CLOSURE: return "closure";
-    case _RT_NATIVECLOSURE: return "native closure";
+    case _RT_USERDATA:
+    case _RT_USERPOINTER: return "userdata";
+    // A mask of script and native functions spells "function|function".
+    case _RT_CLOSURE:
+    case _RT_NATIVECLOSURE: return "function";
     case _RT_GENERATOR: return "generator";
-    case _RT_USERPOINTER: return "userpointer";
     case _RT_THREAD: return "thread";
     case _RT_FUNCPROTO: return "function";
     case _RT_CLASS: return "class";
