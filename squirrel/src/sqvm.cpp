@@ -671,7 +671,7 @@ bool SQVM::DeleteSlot(const SQObjectPtr& self_, const SQObjectPtr& key_, SQObjec
       RaiseIdxError(key_);
       return false;
     }
-    default: RaiseError("cannot delete a slot from %s", GetTypeName(self._type)); return false;
+    default: RaiseError("attempt to delete a slot from a %s", GetTypeName(self._type)); return false;
   }
 }
 
@@ -687,7 +687,7 @@ bool SQVM::Clone(const SQObjectPtr& self, SQObjectPtr& target) {
       target = newobj;
       return true;
     }
-    default: target = self; return true;
+    default: RaiseError("cloning a %s", GetTypeName(self._type)); return false;
   }
   SQObjectPtr mm;
   if (GetDelegateMeta(newobj, MT_CLONED, mm)) {
