@@ -45,8 +45,32 @@ static SQInteger closure_getroot(HSQUIRRELVM v) {
   return 1;
 }
 
+// A variadic function lists `vargv` among its parameters, before "...", as it
+// is one of them; a native without a type mask has a null typecheck.
 static SQInteger closure_getinfos(HSQUIRRELVM v) {
   if (SQ_FAILED(sq_getclosureinfos(v, 1))) return SQ_ERROR;
+  SQInteger infos = sq_gettop(v);
+  const char* list = sq_gettype(v, 1) == OT_CLOSURE ? "parameters" : "typecheck";
+  sq_pushstring(v, list, -1);
+  if (SQ_FAILED(sq_rawget(v, infos))) return 1;
+  SQInteger n = sq_getsize(v, -1);
+  if (sq_gettype(v, 1) == OT_CLOSURE) {
+    sq_pushstring(v, "varargs", -1);
+    SQInteger varargs = 0;
+    if (SQ_SUCCEEDED(sq_rawget(v, infos))) {
+      sq_getinteger(v, -1, &varargs);
+      sq_poptop(v);
+    }
+    if (varargs && n > 0) {
+      sq_pushstring(v, "vargv", -1);
+      sq_arrayinsert(v, -2, n - 1);
+    }
+  } else if (n == 0) {
+    sq_pushstring(v, "typecheck", -1);
+    sq_pushnull(v);
+    sq_rawset(v, infos);
+  }
+  sq_settop(v, infos);
   return 1;
 }
 
