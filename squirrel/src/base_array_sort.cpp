@@ -6,6 +6,7 @@
 // reference's: the children of item i are 2i and 2i+1 (item 0 is its own first
 // child), and every sift compares the two children before the parent.
 #include "base_array_sort.h"
+#include "base_util.h"
 
 #include <algorithm>
 #include <vector>
@@ -110,11 +111,15 @@ class HeapSort {
     bool ok = v_->Call(func_, 3, base, result, false);
     v_->Pop(3);
     if (!ok) return false;
-    if (result._type != OT_INTEGER) {
+    // A float result counts by its integer part, so 0.5 means "equal".
+    if (result._type == OT_INTEGER) {
+      order = result._unVal.nInteger;
+    } else if (result._type == OT_FLOAT) {
+      order = sqbase::float_to_int(result._unVal.fFloat);
+    } else {
       v_->RaiseError("numeric value expected as return value of the compare function");
       return false;
     }
-    order = result._unVal.nInteger;
     return unchanged();
   }
 
