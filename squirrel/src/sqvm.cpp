@@ -110,7 +110,8 @@ SQObjectPtr SQVM::PrintObj(const SQObjectPtr& o) {
   switch (o._type) {
     case OT_STRING: return o;
     case OT_INTEGER: snprintf(buf, sizeof buf, "%d", o._unVal.nInteger); return MakeString(_ss, buf);
-    case OT_FLOAT: FormatFloat(buf, sizeof buf, o._unVal.fFloat); return MakeString(_ss, buf);
+    // Error texts show a float with 14 significant digits, not print's 6.
+    case OT_FLOAT: snprintf(buf, sizeof buf, "%.14g", (double)o._unVal.fFloat); return MakeString(_ss, buf);
     default: return MakeString(_ss, GetTypeName(o._type));
   }
 }
