@@ -77,11 +77,15 @@ static SQInteger string_slice(HSQUIRRELVM v) {
 }
 
 // A start index outside the string finds nothing, so "".find("") is null.
+// Both texts end at their first NUL character, as C strings do.
 static SQInteger string_find(HSQUIRRELVM v) {
   std::string_view s = string_at(v, 1);
   SQInteger start = sq_gettop(v) >= 3 ? arg_int(v, 3) : 0;
   if (start < 0 || start >= (SQInteger)s.size()) return 0;
-  size_t at = s.find(string_at(v, 2), (size_t)start);
+  std::string_view sub = string_at(v, 2);
+  sub = sub.substr(0, sub.find('\0'));
+  s = s.substr(0, s.find('\0', (size_t)start));
+  size_t at = s.find(sub, (size_t)start);
   if (at == std::string_view::npos) return 0;
   sq_pushinteger(v, (SQInteger)at);
   return 1;
