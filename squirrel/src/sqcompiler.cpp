@@ -1723,10 +1723,9 @@ class Compiler {
         Lex();
         val = ConstValue();
       } else {
-        val = SQObjectPtr(next);
+        // Only members without a value count: `enum { A = 10, B }` makes B 0.
+        val = SQObjectPtr(next++);
       }
-      if (val._type == OT_INTEGER) next = val._unVal.nInteger + 1;
-      else next++;
       table._unVal.pTable->NewSlot(key, val);
       if (_token == ',') Lex();
     }

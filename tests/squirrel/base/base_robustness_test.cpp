@@ -25,7 +25,7 @@ const Case kCases[] = {
     {"sort whose compare grows the array",
      "local a = [3, 1, 2]; a.sort(function(x, y) { a.push(0); return x <=> y; });", false,
      "array resized during sort operation"},
-    {"sort whose compare returns a float", "[2, 1].sort(@(x, y) 0.5);", false,
+    {"sort whose compare returns no number", "[2, 1].sort(@(x, y) \"0.5\");", false,
      "numeric value expected as return value of the compare function"},
     {"map whose callback shrinks the array",
      "local a = [1, 2, 3, 4]; local r = a.map(function(x) { a.pop(); return x * 10; }); print(r.len() + \":\" + r[1]);",
