@@ -66,13 +66,20 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
           return true;
         }
         SQObjectPtr v;
-        if (!Get(c, k, v, false)) return false;
+        if (!Get(c, k, v, false, false)) {
+          RaiseError("_nexti returned an invalid idx");
+          return false;
+        }
         iter = k;
         key = k;
         val = v;
         return true;
       }
-      RaiseError("cannot iterate %s", GetTypeName(container._type));
+      // An instance always has its class to ask; plain userdata may have no delegate at all.
+      if (container._type == OT_INSTANCE || container._unVal.pUserData->_delegate)
+        RaiseError("_nexti failed");
+      else
+        RaiseError("cannot iterate %s", GetTypeName(container._type));
       return false;
     }
     case OT_GENERATOR: {
@@ -702,8 +709,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_INSTANCEOF: L_OP_INSTANCEOF: {
         const SQObjectPtr& cls = R(I.a2);
         if (cls._type != OT_CLASS) {
-          RaiseError("cannot apply instanceof between a %s and a %s", GetTypeName(R(I.a1)._type),
-                     GetTypeName(cls._type));
+          // The class operand is named first.
+          RaiseError("cannot apply instanceof between a %s and a %s", GetTypeName(cls._type),
+                     GetTypeName(R(I.a1)._type));
           THROW();
         }
         const SQObjectPtr& o = R(I.a1);
@@ -976,7 +984,6 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_CLONE: L_OP_CLONE: {
         SQObjectPtr tmp;
         const SQObjectPtr& o = R(I.a1);
-        // Values without identity clone to themselves.
         SAVE();
         if (!Clone(o, tmp)) THROW();
         RELOAD();
