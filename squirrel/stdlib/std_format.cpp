@@ -59,7 +59,7 @@ SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* out
     // Copy "%[flags][width][.precision]" into a directive of our own. Width
     // and precision take at most two digits each, which also bounds what one
     // conversion can make.
-    const SQChar* directive = p;
+    const SQChar* start = p;
     std::string directive = "%";
     while (p < end && *p && std::strchr(kFlags, *p)) directive.push_back(*p++);
     size_t digits = 0;
@@ -75,7 +75,7 @@ SQRESULT format_values(HSQUIRRELVM v, SQInteger nformatstringidx, SQInteger* out
         if (++digits > kMaxDigits) return sq_throwerror(v, "precision format too long");
       }
     }
-    if (static_cast<size_t>(p - directive) > kMaxDirectiveLength) return sq_throwerror(v, "format too long");
+    if (static_cast<size_t>(p - start) > kMaxDirectiveLength) return sq_throwerror(v, "format too long");
     if (p >= end) return sq_throwerror(v, "invalid format");
     char conv = *p++;
     SQObjectType t = sq_gettype(v, nparam);
