@@ -810,7 +810,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           const SQObjectPtr& fr = R(I.a1);
           if (fr._type == OT_CLOSURE && !fr._unVal.pClosure->Proto()->_bgenerator) {
             SAVE();
-            if (!StartRegisterCall(fr._unVal.pClosure, I.a0, I.a2, _stackbase + I.a1 + 1)) THROW();
+            if (!StartCall(fr._unVal.pClosure, I.a0, I.a2, _stackbase + I.a1 + 1, false)) THROW();
             if (_debughook) CallDebugHook('c');
             RELOAD();
             DISPATCH();

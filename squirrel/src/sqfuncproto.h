@@ -103,67 +103,12 @@ struct SQExceptionTrap {
 
 struct SQCallInfo {
   SQCallInfo() = default;
-  // A script frame as a call opens it. An owning frame's reference to the
-  // closure is taken by the caller; a borrowing frame has none of its own,
-  // because the register the closure was called from holds it until the
-  // frame returns (the caller cannot run meanwhile).
+  // A script frame as a call opens it; the closure's reference is taken by the caller.
   SQCallInfo(const SQInstruction* ip_, SQObjectPtr* literals_, SQClosure* c, SQInteger prevstkbase_,
-             SQInteger prevtop_, SQInteger target_, bool borrowed_)
-      : ip(ip_), literals(literals_), prevstkbase(prevstkbase_), prevtop(prevtop_), target(target_),
-        borrowed(borrowed_) {
+             SQInteger prevtop_, SQInteger target_)
+      : ip(ip_), literals(literals_), prevstkbase(prevstkbase_), prevtop(prevtop_), target(target_) {
     closure._type = OT_CLOSURE;
     closure._unVal.pClosure = c;
-  }
-  // A copy always owns its reference.
-  SQCallInfo(const SQCallInfo& o)
-      : ip(o.ip), literals(o.literals), closure(o.closure), prevstkbase(o.prevstkbase), prevtop(o.prevtop),
-        target(o.target), ntraps(o.ntraps), root(o.root), generator(o.generator) {}
-  SQCallInfo(SQCallInfo&& o) noexcept
-      : ip(o.ip), literals(o.literals), closure(std::move(o.closure)), prevstkbase(o.prevstkbase),
-        prevtop(o.prevtop), target(o.target), ntraps(o.ntraps), root(o.root), generator(o.generator),
-        borrowed(o.borrowed) {
-    o.borrowed = false;
-  }
-  SQCallInfo& operator=(const SQCallInfo& o) {
-    if (this != &o) {
-      Disown();
-      ip = o.ip;
-      literals = o.literals;
-      closure = o.closure;
-      prevstkbase = o.prevstkbase;
-      prevtop = o.prevtop;
-      target = o.target;
-      ntraps = o.ntraps;
-      root = o.root;
-      generator = o.generator;
-    }
-    return *this;
-  }
-  SQCallInfo& operator=(SQCallInfo&& o) noexcept {
-    if (this != &o) {
-      Disown();
-      ip = o.ip;
-      literals = o.literals;
-      closure = std::move(o.closure);
-      prevstkbase = o.prevstkbase;
-      prevtop = o.prevtop;
-      target = o.target;
-      ntraps = o.ntraps;
-      root = o.root;
-      generator = o.generator;
-      borrowed = o.borrowed;
-      o.borrowed = false;
-    }
-    return *this;
-  }
-  ~SQCallInfo() { Disown(); }
-  // Lets go of a borrowed closure without touching its count.
-  void Disown() {
-    if (borrowed) {
-      closure._type = OT_NULL;
-      closure._unVal.pRefCounted = nullptr;
-      borrowed = false;
-    }
   }
   const SQInstruction* ip = nullptr;
   SQObjectPtr* literals = nullptr;
@@ -174,7 +119,6 @@ struct SQCallInfo {
   SQInteger ntraps = 0;
   bool root = false;
   SQGenerator* generator = nullptr;
-  bool borrowed = false;
 };
 
 struct SQGenerator : public SQCollectable {

@@ -47,9 +47,7 @@ bool SQVM::GrowStack(SQInteger needed) {
 
 void SQVM::Traverse(void (*visit)(const SQObject&, void*), void* ctx) {
   for (SQInteger i = 0; i < _top && i < (SQInteger)_stack.size(); i++) visit(_stack[(size_t)i], ctx);
-  // A borrowed closure is counted once, through the register that holds it.
-  for (auto& c : _callsstack)
-    if (!c.borrowed) visit(c.closure, ctx);
+  for (auto& c : _callsstack) visit(c.closure, ctx);
   visit(_roottable, ctx);
   visit(_lasterror, ctx);
   visit(_errorhandler, ctx);
@@ -261,7 +259,7 @@ bool SQVM::StartCallSlow(SQClosure* c, SQInteger target, SQInteger nargs, SQInte
     SQObject& env = c->_env._unVal.pWeakRef->_obj;
     _stack[(size_t)newbase] = env;
   }
-  PushFrame(c, fp, target, newbase, newtop, false);
+  PushFrame(c, fp, target, newbase, newtop);
   return true;
 }
 

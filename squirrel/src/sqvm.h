@@ -94,28 +94,15 @@ struct SQVM : public SQCollectable {
     if (nargs != fp->_nparams || fp->_varparams || c->_env._type == OT_WEAKREF ||
         newtop + 64 > (SQInteger)_stack.size() || (SQInteger)_callsstack.size() >= kMaxCallDepth)
       return StartCallSlow(c, target, nargs, newbase);
-    PushFrame(c, fp, target, newbase, newtop, false);
-    return true;
-  }
-  // As StartCall, for a closure that stays in the caller's register newbase-1
-  // for the whole call: the frame borrows it instead of counting it again.
-  bool StartRegisterCall(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase) {
-    SQFunctionProto* fp = c->Proto();
-    SQInteger newtop = newbase + fp->_stacksize;
-    if (nargs != fp->_nparams || fp->_varparams || c->_env._type == OT_WEAKREF ||
-        newtop + 64 > (SQInteger)_stack.size() || (SQInteger)_callsstack.size() >= kMaxCallDepth)
-      return StartCallSlow(c, target, nargs, newbase);
-    PushFrame(c, fp, target, newbase, newtop, true);
+    PushFrame(c, fp, target, newbase, newtop);
     return true;
   }
   bool StartCallSlow(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase);
-  void PushFrame(SQClosure* c, SQFunctionProto* fp, SQInteger target, SQInteger newbase, SQInteger newtop,
-                 bool borrowed) {
+  void PushFrame(SQClosure* c, SQFunctionProto* fp, SQInteger target, SQInteger newbase, SQInteger newtop) {
     // Registers past the arguments may hold the caller's dead temporaries; the
     // compiler writes every register before reading it, so they stay as they are.
-    if (!borrowed) c->_uiRef++;
-    _callsstack.emplace_back(fp->_instructions.data(), fp->_literals.data(), c, _stackbase, _top, target,
-                             borrowed);
+    c->_uiRef++;
+    _callsstack.emplace_back(fp->_instructions.data(), fp->_literals.data(), c, _stackbase, _top, target);
     _stackbase = newbase;
     _top = newtop;
   }
