@@ -398,21 +398,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0) = std::move(tmp);
         continue;
       }
-      case OP_PREPCALLK: L_OP_PREPCALLK: {
+      case OP_PREPCALLK: L_OP_PREPCALLK:
         R(I.a0 + 1) = R(I.a2);
-        const SQObjectPtr& self = R(I.a0 + 1);
-        const SQObjectPtr& key = ci->literals[I.a1];
-        if (const SQObjectPtr* v = DirectMember(self, key)) {
-          R(I.a0) = *v;
-          DISPATCH();
-        }
-        SQObjectPtr tmp;
-        SAVE();
-        if (!Get(self, key, tmp, false)) THROW();
-        RELOAD();
-        R(I.a0) = std::move(tmp);
-        continue;
-      }
+        goto L_OP_GETK;
       case OP_PREPCALLG: L_OP_PREPCALLG:
         R(I.a0 + 1) = R(0);
         goto L_OP_GETG;
