@@ -1,10 +1,12 @@
 // Start-up: the application object, the Fusion style, the one translation the
 // system language picks, then the main window until it is closed.
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include "engine/app_data.h"
 #include "ui/tab_dialog.h"
 #include "ui/translation_choice.h"
 
@@ -13,8 +15,11 @@ int main(int argc, char* argv[]) {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("fusion"))) QApplication::setStyle(fusion);
 
   // Installed before any widget exists: every text is translated when its widget is built.
+  // The translation comes from the first data folder that holds the file the language picks.
   QTranslator translator;
-  installTranslation(app, translator, QCoreApplication::applicationDirPath(), QLocale());
+  const std::string wanted = QFile::encodeName(translationFileFor(QLocale()).mid(1)).toStdString();
+  const std::string folder = folder_holding(default_data_folders(), wanted);
+  if (!folder.empty()) installTranslation(app, translator, QFile::decodeName(folder.c_str()), QLocale());
 
   TabDialog window;
   window.show();

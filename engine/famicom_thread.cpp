@@ -42,17 +42,30 @@ void FamicomThread::start(Priority priority) {
   QThread::start(priority);
 }
 
+void FamicomThread::describe(const JobRequest& request) {
+  filePath = QFile::decodeName(request.filePath.c_str());
+  scriptPath = QFile::decodeName(request.scriptPath.c_str());
+  mmcType = request.mmcType;
+  prgSize = request.prgSize;
+  chrSize = request.chrSize;
+  ramSize = request.ramSize;
+  mirType = request.mirType;
+  checkType = request.checkType;
+  prgCRC = request.prgCRC;
+}
+
 void FamicomThread::run() {
-  job_.filePath = QFile::encodeName(filePath).toStdString();
-  job_.scriptPath = QFile::encodeName(scriptPath).toStdString();
-  job_.mmcType = mmcType;
-  job_.prgSize = prgSize;
-  job_.chrSize = chrSize;
-  job_.ramSize = ramSize;
-  job_.mirType = mirType;
-  job_.checkType = checkType ? 1 : 0;
-  job_.prgCRC = prgCRC;
-  job_.operation = operation;
+  JobRequest request;
+  request.filePath = QFile::encodeName(filePath).toStdString();
+  request.scriptPath = QFile::encodeName(scriptPath).toStdString();
+  request.mmcType = mmcType;
+  request.prgSize = prgSize;
+  request.chrSize = chrSize;
+  request.ramSize = ramSize;
+  request.mirType = mirType;
+  request.checkType = checkType;
+  request.prgCRC = prgCRC;
+  load_job(job_, request, operation);
   SignalSink sink(*this);
   job_.sink = &sink;
   job_.run();

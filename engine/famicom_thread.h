@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include "engine/transfer_command.h"
 #include "engine/transfer_job.h"
 
 class FamicomThread : public QThread {
@@ -27,6 +28,9 @@ class FamicomThread : public QThread {
   int mirType = 0;
   bool checkType = false;
   quint32 prgCRC = 0;
+
+  // Fills the job fields above, all but `operation`, from a prepared request.
+  void describe(const JobRequest& request);
 
   // Safe from any thread. For quitting the tool mid-job: the running job's next
   // native call fails, an erase poll stops, the job ends as a failure and writes

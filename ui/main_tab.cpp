@@ -1,11 +1,11 @@
 #include "ui/main_tab.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/app_data.h"
 #include "engine/famicom_thread.h"
 #include "engine/identify.h"
 #include "ui/console.h"
@@ -15,7 +15,7 @@
 MainTab::MainTab(QWidget* parent)
     : QWidget(parent),
       standardDialogs(std::make_unique<StandardDialogs>()),
-      appFolder(QCoreApplication::applicationDirPath()) {
+      dataFolders(default_data_folders()) {
   dialogs = standardDialogs.get();
 
   settings = new Settings(this);

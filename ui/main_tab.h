@@ -6,8 +6,12 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
 class Console;
+struct CommandReport;
+struct TransferSettings;
 class FamicomThread;
 class QHBoxLayout;
 class QProgressBar;
@@ -26,9 +30,10 @@ class MainTab : public QWidget {
   // Checks the mapper script of the current mapper and fills the worker's job.
   bool prepareJob(const QString& fileName);
 
-  // Where mapper/ is looked for; the executable's folder unless a test moves it.
-  QString applicationFolder() const { return appFolder; }
-  void setApplicationFolder(const QString& folder) { appFolder = folder; }
+  // Where mapper/ is looked for: the data folders of the executable (see
+  // engine/app_data.h), or the one folder a test names.
+  QString applicationFolder() const;
+  void setApplicationFolder(const QString& folder);
   QString scriptPathFor(int mapper) const;
 
   // Replaces the file dialogs and questions (the tab does not own them).
@@ -64,6 +69,10 @@ class MainTab : public QWidget {
 
  private:
   void startJob(int operation, const char* message, const QString& fileName);
+  // The settings panel's values as the engine's transfer commands take them.
+  TransferSettings transferSettings() const;
+  // Logs what a transfer command refused with.
+  void show(const CommandReport& report);
 
   Settings* settings = nullptr;
   Console* log = nullptr;
@@ -83,5 +92,5 @@ class MainTab : public QWidget {
 
   std::unique_ptr<UserDialogs> standardDialogs;
   UserDialogs* dialogs = nullptr;
-  QString appFolder;
+  std::vector<std::string> dataFolders;
 };

@@ -1,11 +1,11 @@
 // The four transfer commands of the operations tab: ask for a file, make the
-// checks that can be made at once, copy the settings into the worker's job and
-// start it.
-#include <QFileInfo>
-#include <cstdint>
+// checks that can be made at once (the engine's, shared with the command
+// line), hand the job to the worker and start it.
+#include <QFile>
 
-#include "device/channel.h"
+#include "engine/app_data.h"
 #include "engine/famicom_thread.h"
+#include "engine/transfer_command.h"
 #include "engine/transfer_job.h"
 #include "ui/console.h"
 #include "ui/main_tab.h"
@@ -15,34 +15,47 @@
 namespace {
 
 const QString kStartFolder = QStringLiteral(".");
-constexpr uint8_t kInesMagic[4] = {0x4E, 0x45, 0x53, 0x1A};
+
+std::string localName(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
+QString MainTab::applicationFolder() const {
+  return dataFolders.empty() ? QString() : QFile::decodeName(dataFolders.front().c_str());
+}
+
+void MainTab::setApplicationFolder(const QString& folder) { dataFolders = {localName(folder)}; }
+
 QString MainTab::scriptPathFor(int mapper) const {
-  return appFolder + QStringLiteral("/mapper/") + QString::number(mapper) + QStringLiteral(".nut");
+  return QFile::decodeName(mapper_script_path(dataFolders, mapper).c_str());
+}
+
+void MainTab::show(const CommandReport& report) {
+  for (const CommandLine& line : report.lines)
+    info((line.text ? tr(line.text) : QString()) + QFile::decodeName(line.detail.c_str()));
+  if (report.closeWithSeparator) log->appendSeparator();
+}
+
+TransferSettings MainTab::transferSettings() const {
+  TransferSettings current;
+  current.mmcType = settings->getMmcType();
+  current.mirType = settings->getMirType();
+  current.prgSize = settings->getPrgSize();
+  current.chrSize = settings->getChrSize();
+  current.ramSize = settings->getRamSize();
+  current.checkType = settings->getCheckType();
+  current.prgCRC = static_cast<uint32_t>(settings->getPrgCRC());
+  return current;
 }
 
 bool MainTab::prepareJob(const QString& fileName) {
-  // The script is checked first, so a cancelled dialog still reports a missing one.
-  const QString scriptPath = scriptPathFor(settings->getMmcType());
-  if (!QFileInfo::exists(scriptPath)) {
-    info(tr("Not exists script file :"));
-    info(scriptPath);
-    log->appendSeparator();
+  JobRequest request;
+  CommandReport report;
+  if (!prepare_job(dataFolders, localName(fileName), transferSettings(), &request, &report)) {
+    show(report);
     return false;
   }
-  if (fileName.isEmpty()) return false;
-
-  worker->filePath = fileName;
-  worker->scriptPath = scriptPath;
-  worker->mmcType = settings->getMmcType();
-  worker->prgSize = settings->getPrgSize();
-  worker->chrSize = settings->getChrSize();
-  worker->mirType = settings->getMirType();
-  worker->checkType = settings->getCheckType();
-  worker->ramSize = settings->getRamSize();
-  worker->prgCRC = static_cast<quint32>(settings->getPrgCRC());
+  worker->describe(request);
   return true;
 }
 
@@ -62,11 +75,8 @@ void MainTab::push_read_rom() {
 }
 
 void MainTab::push_read_ram() {
-  if (settings->getRamSize() == 0) {
-    info(tr("Please set ram size."));
-    log->appendSeparator();
-    return;
-  }
+  CommandReport report;
+  if (!check_ram_size(transferSettings(), &report)) return show(report);
   const QString fileName =
       dialogs->saveFileName(this, tr("Read SRAM to..."), kStartFolder, tr("FC/NES Save (*.sav)"));
   if (!prepareJob(fileName)) return;
@@ -74,11 +84,8 @@ void MainTab::push_read_ram() {
 }
 
 void MainTab::push_write_ram() {
-  if (settings->getRamSize() == 0) {
-    info(tr("Please set ram size."));
-    log->appendSeparator();
-    return;
-  }
+  CommandReport report;
+  if (!check_ram_size(transferSettings(), &report)) return show(report);
   const QString fileName =
       dialogs->openFileName(this, tr("Get Save File."), kStartFolder, tr("FC/NES Save Files (*.sav)"));
   if (!prepareJob(fileName)) return;
@@ -90,20 +97,11 @@ void MainTab::push_write_flash() {
       dialogs->openFileName(this, tr("Get ROM File."), kStartFolder, tr("FC/NES ROM Files (*.nes)"));
   if (fileName.isEmpty()) return;
 
-  uint8_t header[16] = {};
-  const QByteArray localName = fileName.toLocal8Bit();
-  if (read_host_file(localName.constData(), header, sizeof header, 0) < static_cast<long>(sizeof header)) {
-    info(tr("ROM file length error."));
-    return;
-  }
-  for (int i = 0; i < 4; ++i) {
-    if (header[i] != kInesMagic[i]) {
-      info(tr("ROM File format not suppor."));
-      return;
-    }
-  }
+  FlashImage image;
+  CommandReport report;
+  if (!read_flash_image(localName(fileName), &image, &report)) return show(report);
   // The header names the mapper; the selection stays even if no script exists for it.
-  settings->selectMmcType((header[7] & 0xF0) | (header[6] >> 4));
+  settings->selectMmcType(image.mapper);
 
   if (!prepareJob(fileName)) return;
   startJob(FlashRom, QT_TR_NOOP("Writing rom to cartridge from file:"), fileName);

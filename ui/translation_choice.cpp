@@ -4,15 +4,11 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include "engine/app_data.h"
+
 QString translationFileFor(const QLocale& locale) {
-  switch (locale.language()) {
-    case QLocale::Japanese:
-      return QStringLiteral("/vu3_jpn.qm");
-    case QLocale::Chinese:
-      return QStringLiteral("/vu3_chs.qm");
-    default:
-      return QStringLiteral("/vu3_en.qm");
-  }
+  // The same choice as the command line's, made from the locale's language code.
+  return QStringLiteral("/") + QString::fromStdString(translation_file_for_language(locale.name().toStdString()));
 }
 
 QString installTranslation(QCoreApplication& app, QTranslator& translator, const QString& folder,

@@ -1,0 +1,91 @@
+#include "engine/transfer_command.h"
+
+#include <cstring>
+
+#include "device/channel.h"
+#include "engine/app_data.h"
+#include "engine/transfer_job.h"
+#include "engine/translatable.h"
+
+namespace {
+
+constexpr uint8_t kInesMagic[4] = {0x4E, 0x45, 0x53, 0x1A};
+
+void say(CommandReport* report, const char* text, std::string detail = std::string()) {
+  if (report) report->lines.push_back(CommandLine{text, std::move(detail)});
+}
+
+void closeBlock(CommandReport* report) {
+  if (report) report->closeWithSeparator = true;
+}
+
+}  // namespace
+
+bool check_ram_size(const TransferSettings& settings, CommandReport* report) {
+  if (settings.ramSize != 0) return true;
+  say(report, QT_TRANSLATE_NOOP("MainTab", "Please set ram size."));
+  closeBlock(report);
+  return false;
+}
+
+bool read_flash_image(const std::string& path, FlashImage* image, CommandReport* report) {
+  uint8_t header[kInesHeaderSize] = {};
+  if (read_host_file(path.c_str(), header, sizeof header, 0) < static_cast<long>(sizeof header)) {
+    say(report, QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
+    return false;
+  }
+  if (std::memcmp(header, kInesMagic, sizeof kInesMagic) != 0) {
+    say(report, QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."));
+    return false;
+  }
+  if (image) {
+    image->mapper = (header[7] & 0xF0) | (header[6] >> 4);
+    image->prgSize = header[4] * kPrgUnit;
+    image->chrSize = header[5] * kChrUnit;
+  }
+  return true;
+}
+
+bool find_mapper_script(const std::vector<std::string>& dataFolders, int mapper, std::string* scriptPath,
+                        CommandReport* report) {
+  const std::string path = mapper_script_path(dataFolders, mapper);
+  if (!path_exists(path)) {
+    say(report, QT_TRANSLATE_NOOP("MainTab", "Not exists script file :"));
+    say(report, nullptr, path);
+    closeBlock(report);
+    return false;
+  }
+  if (scriptPath) *scriptPath = path;
+  return true;
+}
+
+bool prepare_job(const std::vector<std::string>& dataFolders, const std::string& filePath,
+                 const TransferSettings& settings, JobRequest* request, CommandReport* report) {
+  std::string scriptPath;
+  if (!find_mapper_script(dataFolders, settings.mmcType, &scriptPath, report)) return false;
+  if (filePath.empty()) return false;
+
+  request->filePath = filePath;
+  request->scriptPath = scriptPath;
+  request->mmcType = settings.mmcType;
+  request->prgSize = settings.prgSize;
+  request->chrSize = settings.chrSize;
+  request->mirType = settings.mirType;
+  request->checkType = settings.checkType;
+  request->ramSize = settings.ramSize;
+  request->prgCRC = settings.prgCRC;
+  return true;
+}
+
+void load_job(TransferJob& job, const JobRequest& request, int operation) {
+  job.filePath = request.filePath;
+  job.scriptPath = request.scriptPath;
+  job.mmcType = request.mmcType;
+  job.prgSize = request.prgSize;
+  job.chrSize = request.chrSize;
+  job.ramSize = request.ramSize;
+  job.mirType = request.mirType;
+  job.checkType = request.checkType ? 1 : 0;
+  job.prgCRC = request.prgCRC;
+  job.operation = operation;
+}

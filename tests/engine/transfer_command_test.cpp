@@ -1,0 +1,50 @@
+// The transfer commands' shared checks as the command line meets them: the
+// window's own tests cover the same checks through its buttons.
+#include "engine/transfer_command.h"
+
+#include "job_fixture.h"
+
+namespace {
+
+std::vector<std::string> texts(const CommandReport& report) {
+  std::vector<std::string> out;
+  for (const CommandLine& line : report.lines) out.push_back((line.text ? line.text : "") + line.detail);
+  return out;
+}
+
+}  // namespace
+
+TEST_F(JobTest, FlashImageHeaderGivesMapperAndSizes) {
+  std::vector<uint8_t> header = {'N', 'E', 'S', 0x1A, 8, 16, 0x10, 0x40, 0, 0, 0, 0, 0, 0, 0, 0};
+  write_file(dir / "a.nes", header);
+  FlashImage image;
+  CommandReport report;
+  ASSERT_TRUE(read_flash_image((dir / "a.nes").string(), &image, &report));
+  EXPECT_EQ(image.mapper, 65);
+  EXPECT_EQ(image.prgSize, 131072);
+  EXPECT_EQ(image.chrSize, 131072);
+  EXPECT_TRUE(report.lines.empty());
+
+  EXPECT_FALSE(read_flash_image((dir / "missing.nes").string(), &image, &report));
+  EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
+  EXPECT_FALSE(report.closeWithSeparator);
+}
+
+TEST_F(JobTest, PreparedRequestRunsTheJobItDescribes) {
+  const std::vector<uint8_t> rom = insert({0, 32, 8});
+  TransferSettings settings;
+  settings.mmcType = 0;
+  settings.prgSize = 32768;
+  settings.chrSize = 8192;
+  settings.mirType = MirrorHorizontal;
+  const std::string out = (dir / "out.nes").string();
+
+  JobRequest request;
+  CommandReport report;
+  ASSERT_TRUE(prepare_job({VU3_MAPPER_DIR "/.."}, out, settings, &request, &report));
+  EXPECT_EQ(request.scriptPath, VU3_MAPPER_DIR "/../mapper/0.nut");
+  load_job(job, request, DumpRom);
+  job.run();
+  EXPECT_EQ(sink.results, std::vector<int>{1});
+  EXPECT_TRUE(read_file(out) == rom);
+}
