@@ -16,15 +16,6 @@
 
 namespace {
 
-// Natural order of two numbers, as the VM's three-way comparison gives it
-// (a NaN compares as greater).
-inline SQInteger numeric_order(const SQObject& a, const SQObject& b) {
-  if (a._type == OT_INTEGER && b._type == OT_INTEGER)
-    return a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
-  SQFloat x = tofloat(a), y = tofloat(b);
-  return x < y ? -1 : x == y ? 0 : 1;
-}
-
 inline bool both_numbers(const SQObject& a, const SQObject& b) {
   return (a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC);
 }
@@ -88,7 +79,7 @@ class HeapSort {
     const SQObjectPtr& b = items_[(size_t)j];
     if (!custom_) {
       if (both_numbers(a, b)) {
-        order = numeric_order(a, b);
+        order = NumberOrder(a, b);
         return true;
       }
       // Copies: a _cmp metamethod may drop the array's hold on them.
@@ -110,7 +101,11 @@ class HeapSort {
     SQObjectPtr result;
     bool ok = v_->Call(func_, 3, base, result, false);
     v_->Pop(3);
-    if (!ok) return false;
+    if (!ok) {
+      // Whatever the compare function threw, the sort reports its own text.
+      v_->RaiseError("compare func failed");
+      return false;
+    }
     // A float result counts by its integer part, so 0.5 means "equal".
     if (result._type == OT_INTEGER) {
       order = result._unVal.nInteger;

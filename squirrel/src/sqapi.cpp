@@ -1033,7 +1033,15 @@ const SQChar* sq_getlocal(HSQUIRRELVM v, SQUnsignedInteger level, SQUnsignedInte
   SQInteger base;
   SQCallInfo* c = FrameAt(v, (SQInteger)level, &base);
   if (!c || c->closure._type != OT_CLOSURE || !c->ip) return nullptr;
-  SQFunctionProto* fp = c->closure._unVal.pClosure->Proto();
+  SQClosure* cl = c->closure._unVal.pClosure;
+  SQFunctionProto* fp = cl->Proto();
+  // A closure's captured variables come first, then its live locals, the
+  // most recently declared first.
+  if (idx < cl->_outervalues.size()) {
+    v->Push(SQObjectPtr(cl->_outervalues[idx]._unVal.pOuter->Ref()));
+    return _stringval(fp->_outervalues[idx].name);
+  }
+  idx -= cl->_outervalues.size();
   SQInteger pc = c->ip - fp->_instructions.data() - 1;
   if (pc < 0) pc = 0;
   SQUnsignedInteger n = 0;

@@ -1117,13 +1117,18 @@ class Compiler {
       if (fresh) MarkTailCall(r);
       Emit(OP_RETURN, r);
     } else {
-      if (_token != '{') Error("expected '{'");
-      Lex();
-      while (_token != '}') {
+      // The body is one statement, usually a block: `function f(x) return x;`
+      // is a whole function. A block's locals live to the end of the function.
+      if (_token == '{') {
+        Lex();
+        while (_token != '}') {
+          Statement();
+          if (_lex._prevtoken != '}' && _lex._prevtoken != ';') OptionalSemicolon();
+        }
+        Lex();
+      } else {
         Statement();
-        if (_lex._prevtoken != '}' && _lex._prevtoken != ';') OptionalSemicolon();
       }
-      Lex();
       Emit(OP_RETURN, kNoReg);
     }
     _inlist = savedlist;
@@ -1546,6 +1551,9 @@ class Compiler {
     Exp c = Expression();
     Expect(')');
     SQInteger nl = _fs->NumLocals();
+    // Error reports list the hidden iterator only for a loop over a local
+    // variable, as the reference's do.
+    bool overlocal = c.k == EK_LOCAL;
     SQInteger creg = ToNextReg(c);
     _fs->DeclareLocal(Str(""), creg);
     SQInteger kreg = Alloc();
@@ -1554,7 +1562,7 @@ class Compiler {
     SQInteger ireg = Alloc();
     _fs->DeclareLocal(keyname._type == OT_NULL ? Str("@INDEX@") : keyname, kreg);
     _fs->DeclareLocal(valname, vreg);
-    _fs->DeclareLocal(Str("@ITERATOR@"), ireg);
+    _fs->DeclareLocal(Str(overlocal ? "@ITERATOR@" : ""), ireg);
     SQInteger top = _fs->Pc();
     SQInteger jf = Emit(OP_FOREACH, creg, 0, kreg, vreg);
     PushLoop(false);
@@ -1675,15 +1683,33 @@ class Compiler {
     Emit(OP_NEWSLOT, kNoReg, obj, k, v);
   }
 
+  // The name of a class statement is an expression that must name a slot:
+  // a global, `a.b.c`, `a[k]` or `::x`.
   void ClassStatement() {
     Lex();
-    SQInteger obj;
-    SQObjectPtr key;
-    DeclTarget(obj, key);
-    SQInteger k = Alloc();
-    Emit(OP_LOAD, k, _fs->Literal(key));
+    Exp target = Postfix(Factor());
+    SQInteger obj, key;
+    switch (target.k) {
+      case EK_GLOBAL:
+        obj = 0;
+        key = Alloc();
+        Emit(OP_LOAD, key, target.aux);
+        break;
+      case EK_FIELDK:
+        obj = target.reg;
+        key = Alloc();
+        Emit(OP_LOAD, key, target.aux);
+        break;
+      case EK_FIELD:
+        obj = target.reg;
+        key = target.aux;
+        break;
+      case EK_LOCAL:
+      case EK_OUTER: Error("cannot create a class in a local with the syntax(class <local>)");
+      default: Error("invalid class name");
+    }
     SQInteger v = ClassBody();
-    Emit(OP_NEWSLOT, kNoReg, obj, k, v);
+    Emit(OP_NEWSLOT, kNoReg, obj, key, v);
   }
 
   // A constant or enum value is one literal, negated numbers included; it is
@@ -1701,10 +1727,10 @@ class Compiler {
         break;
       case TK_FLOAT: val = SQObjectPtr(negate ? -_lex._fvalue : _lex._fvalue); break;
       case TK_STRING_LITERAL:
-        if (negate) Error("scalar expected : integer, float or string");
+        if (negate) Error("scalar expected : integer,float or string");
         val = MakeString(_ss, _lex._svalue.data(), (SQInteger)_lex._svalue.size());
         break;
-      default: Error("scalar expected : integer, float or string");
+      default: Error("scalar expected : integer,float or string");
     }
     Lex();
     return val;

@@ -257,6 +257,21 @@ SQInteger SQLexer::ReadNumber() {
   return TK_INTEGER;
 }
 
+namespace {
+// The UTF-8 form of a code point; values past the 21 bits of four bytes use
+// the longer forms of the original encoding, so every escape keeps its bits.
+void AppendUtf8(std::string& s, uint32_t cp) {
+  if (cp < 0x80) {
+    s += (char)cp;
+    return;
+  }
+  int extra = cp < 0x800 ? 1 : cp < 0x10000 ? 2 : cp < 0x200000 ? 3 : cp < 0x4000000 ? 4 : 5;
+  static const unsigned char kLead[] = {0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+  s += (char)(kLead[extra] | (cp >> (6 * extra)));
+  for (int k = extra - 1; k >= 0; k--) s += (char)(0x80 | ((cp >> (6 * k)) & 0x3F));
+}
+}  // namespace
+
 SQInteger SQLexer::ReadString(int delim, bool verbatim) {
   std::string s;
   Next();
@@ -291,6 +306,21 @@ SQInteger SQLexer::ReadString(int delim, bool verbatim) {
             n++;
           }
           s += (char)v;
+          continue;
+        }
+        case 'u':
+        case 'U': {
+          // \u takes up to 4 hex digits and \U up to 8; the code point is
+          // written as UTF-8.
+          const int maxdigits = _curr == 'u' ? 4 : 8;
+          Next();
+          if (!isxdigit(_curr)) return Fail("hexadecimal number expected");
+          uint32_t cp = 0;
+          for (int n = 0; n < maxdigits && isxdigit(_curr); n++) {
+            cp = cp * 16u + (uint32_t)(isdigit(_curr) ? _curr - '0' : tolower(_curr) - 'a' + 10);
+            Next();
+          }
+          AppendUtf8(s, cp);
           continue;
         }
         case 't': s += '\t'; break;

@@ -22,7 +22,9 @@ class SQLexer {
   SQInteger Lex();
   const std::string& error() const { return _error; }
   SQInteger _currentline = 1;
-  SQInteger _currentcolumn = 0;
+  // The first line counts its columns from 0 and later lines from 1, as the
+  // reference reports them.
+  SQInteger _currentcolumn = -1;
   SQInteger _prevtoken = -1;
   SQInteger _curtoken = -1;
   SQInteger _tokenline = 1;

@@ -186,13 +186,31 @@ inline SQInteger tointeger(const SQObject& o) {
   return o._type == OT_FLOAT ? (SQInteger)o._unVal.fFloat : o._unVal.nInteger;
 }
 
-// Identity test used for table keys and ==.
+inline uint32_t FloatBits(SQFloat f) {
+  uint32_t bits;
+  memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
+
+// Identity test used for table keys and ==. Floats are the same value when
+// their bits are: 0.0 and -0.0 differ, and NaN equals itself.
 inline bool RawEquals(const SQObject& a, const SQObject& b) {
   if (a._type != b._type) return false;
-  if (a._type == OT_FLOAT) return a._unVal.fFloat == b._unVal.fFloat;
+  if (a._type == OT_FLOAT) return FloatBits(a._unVal.fFloat) == FloatBits(b._unVal.fFloat);
   if (ISREFCOUNTED(a._type) || a._type == OT_USERPOINTER) return a._unVal.pRefCounted == b._unVal.pRefCounted;
   if (a._type == OT_NULL) return true;
   return a._unVal.nInteger == b._unVal.nInteger;
+}
+
+// The three-way order of two numbers. Two floats are equal only bit for bit,
+// and whatever is not less is greater: 0.0 <=> -0.0 is 1, and so is every
+// comparison of NaN with anything but its own bits.
+inline SQInteger NumberOrder(const SQObject& a, const SQObject& b) {
+  if (a._type == OT_INTEGER && b._type == OT_INTEGER)
+    return a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
+  SQFloat x = tofloat(a), y = tofloat(b);
+  bool same = a._type == b._type ? FloatBits(x) == FloatBits(y) : x == y;
+  return same ? 0 : x < y ? -1 : 1;
 }
 
 template <typename T>

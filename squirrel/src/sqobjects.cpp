@@ -270,7 +270,6 @@ SQClass* SQClass::Create(SQSharedState* ss, SQClass* base) {
     c->_udsize = base->_udsize;
     c->_typetag = nullptr;
     c->_hook = base->_hook;
-    base->_locked = true;
   }
   c->AddToChain(ss);
   return c;

@@ -482,6 +482,8 @@ bool SQVM::Get(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& des
       if (key._type & SQOBJECT_NUMERIC) {
         SQInteger n = tointeger(key);
         SQString* s = self._unVal.pString;
+        // A negative index counts from the end: "hello"[-1] is 'o'.
+        if (n < 0) n += s->_len;
         if (n >= 0 && n < s->_len) {
           dest = (SQInteger)(unsigned char)s->_val[n];
           return true;
@@ -604,8 +606,9 @@ bool SQVM::NewSlotA(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQO
       return true;
     }
     case OT_CLASS: {
-      SQClass* c = self._unVal.pClass;
-      SQObjectPtr mm = c->_metamethods[MT_NEWMEMBER];
+      // Only a member declared in a class body goes through _newmember;
+      // `Class.x <- v` adds it directly.
+      SQObjectPtr mm = self._unVal.pClass->_metamethods[MT_NEWMEMBER];
       if (!raw && mm._type != OT_NULL) {
         Push(self);
         Push(key);
@@ -615,23 +618,37 @@ bool SQVM::NewSlotA(const SQObjectPtr& self_, const SQObjectPtr& key_, const SQO
         SQObjectPtr dummy;
         return CallMetaMethod(mm, 5, dummy);
       }
-      if (!c->NewSlot(key, val, bstatic)) {
-        if (c->_locked) RaiseError("trying to modify a class that has already been instantiated");
-        else RaiseIdxError(key);
-        return false;
-      }
-      if (attrs._type != OT_NULL) c->SetAttributes(key, attrs);
-      return true;
+      return AddClassMember(self._unVal.pClass, key, val, attrs, bstatic);
     }
-    case OT_INSTANCE:
+    case OT_INSTANCE: {
       if (self._unVal.pInstance->Set(key, val)) return true;
+      SQObjectPtr mm;
+      if (!raw && GetDelegateMeta(self, MT_NEWSLOT, mm)) {
+        Push(self);
+        Push(key);
+        Push(val);
+        SQObjectPtr dummy;
+        return CallMetaMethod(mm, 3, dummy);
+      }
       RaiseError("class instances do not support the new slot operator");
       return false;
+    }
     default: {
       RaiseError("indexing %s with %s", GetTypeName(self._type), GetTypeName(key._type));
       return false;
     }
   }
+}
+
+bool SQVM::AddClassMember(SQClass* c, const SQObjectPtr& key, const SQObjectPtr& val, const SQObjectPtr& attrs,
+                          bool bstatic) {
+  if (!c->NewSlot(key, val, bstatic)) {
+    if (c->_locked) RaiseError("trying to modify a class that has already been instantiated");
+    else RaiseIdxError(key);
+    return false;
+  }
+  if (attrs._type != OT_NULL) c->SetAttributes(key, attrs);
+  return true;
 }
 
 bool SQVM::NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val, bool bstatic,
@@ -640,6 +657,10 @@ bool SQVM::NewSlot(const SQObjectPtr& self, const SQObjectPtr& key, const SQObje
   if (self._type == OT_TABLE && key._type != OT_NULL && !self._unVal.pTable->_delegate) {
     self._unVal.pTable->NewSlot(key, val);
     return true;
+  }
+  if (self._type == OT_CLASS && key._type != OT_NULL) {
+    SQObjectPtr c = self;
+    return AddClassMember(c._unVal.pClass, key, val, SQObjectPtr(), bstatic);
   }
   return NewSlotA(self, key, val, SQObjectPtr(), bstatic, raw);
 }
@@ -858,13 +879,8 @@ bool SQVM::IsEqual(const SQObjectPtr& a, const SQObjectPtr& b) {
 }
 
 bool SQVM::ObjCmp(const SQObjectPtr& a, const SQObjectPtr& b, SQInteger& res) {
-  if (a._type == OT_INTEGER && b._type == OT_INTEGER) {
-    res = a._unVal.nInteger < b._unVal.nInteger ? -1 : a._unVal.nInteger == b._unVal.nInteger ? 0 : 1;
-    return true;
-  }
   if ((a._type & SQOBJECT_NUMERIC) && (b._type & SQOBJECT_NUMERIC)) {
-    SQFloat x = tofloat(a), y = tofloat(b);
-    res = x < y ? -1 : x == y ? 0 : 1;
+    res = NumberOrder(a, b);
     return true;
   }
   if (a._type == b._type) {

@@ -57,6 +57,8 @@ struct SQVM : public SQCollectable {
                bool raw = false);
   bool NewSlotA(const SQObjectPtr& self, const SQObjectPtr& key, const SQObjectPtr& val,
                 const SQObjectPtr& attrs, bool bstatic, bool raw);
+  bool AddClassMember(SQClass* c, const SQObjectPtr& key, const SQObjectPtr& val, const SQObjectPtr& attrs,
+                      bool bstatic);
   bool DeleteSlot(const SQObjectPtr& self, const SQObjectPtr& key, SQObjectPtr& res, bool raw = false);
   bool Clone(const SQObjectPtr& self, SQObjectPtr& target);
   bool ToString(const SQObjectPtr& o, SQObjectPtr& res);

@@ -30,7 +30,7 @@ SQInteger blob_constructor(HSQUIRRELVM v) {
   if (sq_gettop(v) >= 2) sq_getinteger(v, 2, &size);
   if (size < 0) return sq_throwerror(v, "cannot create blob with negative size");
   BlobBuffer* b = new (std::nothrow) BlobBuffer();
-  if (!b || !b->resize(size)) {
+  if (!b || !b->fill_zero(size)) {
     delete b;
     return sq_throwerror(v, "cannot allocate the blob");
   }
@@ -105,8 +105,9 @@ SQInteger blob_get(HSQUIRRELVM v) {
 
 SQInteger blob_nexti(HSQUIRRELVM v) {
   GET_BLOB(v, b);
+  // The first index is 0 even for an empty blob, whose foreach then fails
+  // with "_nexti returned an invalid idx", as the reference's does.
   if (sq_gettype(v, 2) == OT_NULL) {
-    if (b->len() == 0) return 0;
     sq_pushinteger(v, 0);
     return 1;
   }

@@ -52,8 +52,17 @@ bool BlobBuffer::resize_to(size_t size) {
 }
 
 bool BlobBuffer::resize(SQInteger size) {
-  if (size < 0 || !resize_to(static_cast<size_t>(size))) return false;
-  if (pos_ > size) pos_ = size;
+  if (size < 0 || size > kMaxSize) return false;
+  if (size < len()) {
+    data_.resize(static_cast<size_t>(size));
+    if (pos_ > size) pos_ = size;
+    return true;
+  }
+  try {
+    data_.reserve(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   return true;
 }
 

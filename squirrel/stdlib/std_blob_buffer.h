@@ -24,9 +24,12 @@ class BlobBuffer : public Stream {
   bool is_valid() override { return true; }
   bool eos() override { return pos_ >= len(); }
 
-  // Changes the size; the position stays inside the buffer. False when the
-  // memory cannot be had.
+  // A smaller size cuts the blob (the position stays inside it); a larger one
+  // only sets aside room for writes, the length stays, as with the
+  // reference's blob. False when the memory cannot be had.
   bool resize(SQInteger size);
+  // Makes a fresh blob of `size` zero bytes.
+  bool fill_zero(SQInteger size) { return size >= 0 && resize_to(static_cast<size_t>(size)); }
   void swap2();
   void swap4();
   unsigned char* data() { return data_.data(); }

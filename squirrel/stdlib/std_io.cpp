@@ -34,7 +34,14 @@ class FileStream : public sqstd_stream::Stream {
   }
   SQInteger seek(SQInteger offset, SQInteger origin) override { return sqstd_fseek(f_, offset, origin); }
   bool is_valid() override { return f_ != nullptr; }
-  bool eos() override { return sqstd_feof(f_) != 0; }
+  // At or past the end, whether or not a read has hit it yet (a seek to the
+  // end already counts); a stream without a position falls back to the flag.
+  bool eos() override {
+    SQInteger here = tell();
+    if (here < 0) return sqstd_feof(f_) != 0;
+    return here >= len();
+  }
+  bool write_failure_is_error() override { return false; }
   SQFILE handle() const { return f_; }
   void close() {
     if (f_ && owns_) sqstd_fclose(f_);

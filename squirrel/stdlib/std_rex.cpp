@@ -2,6 +2,12 @@
 // compiled to a small backtracking program (char, class, split, jump, save),
 // and matching runs it with an explicit choice-point stack so that long
 // subjects cannot exhaust the C stack.
+//
+// Where the language's own matcher differs from the usual regular expressions,
+// this one follows it: a group inside a repetition keeps its first match, \b
+// is a boundary only beside a space or at either end of the text, \mXY
+// matches a balanced run from X to its matching Y, a quantifier where an item
+// should be is that character itself, and quantifiers do not stack.
 #include <cctype>
 #include <cstring>
 #include <new>
@@ -20,6 +26,7 @@ enum Op : unsigned char {
   OP_EOL,       // at the end of the text
   OP_WORDB,     // word boundary
   OP_NWORDB,    // not a word boundary
+  OP_BALANCED,  // arg: open char, x: close char
   OP_SPLIT,     // try x first, then y
   OP_JMP,       // x
   OP_SAVE,      // arg: capture slot
@@ -41,8 +48,9 @@ struct CharClass {
 
 // Pattern syntax tree, only alive during compilation.
 struct Node {
-  enum Kind { Empty, Char, Any, Class, Bol, Eol, WordB, NWordB, Group, Concat, Alt, Repeat } kind = Empty;
-  int value = 0;  // char, class index or capture number (-1: no capture)
+  enum Kind { Empty, Char, Any, Class, Bol, Eol, WordB, NWordB, Balanced, Group, Concat, Alt, Repeat } kind = Empty;
+  int value = 0;  // char, class index or capture number (-1: no capture); Balanced: open char
+  int close = 0;  // Balanced: close char
   int min = 0, max = -1;
   std::vector<Node*> kids;
 };
@@ -123,6 +131,11 @@ class Parser {
     alt->kids.push_back(left);
     while (!error && *p_ == '|') {
       ++p_;
+      // An alternative after '|' may not be empty.
+      if (*p_ == '\0' || *p_ == ')' || *p_ == '|') {
+        error = "letter expected";
+        break;
+      }
       alt->kids.push_back(concat());
     }
     return alt;
@@ -152,49 +165,48 @@ class Parser {
     return true;
   }
 
+  static bool is_quantifier(char c) { return c == '*' || c == '+' || c == '?' || c == '{'; }
+
+  // One quantifier at most follows an item.
   Node* quantified(Node* inner) {
-    while (!error) {
-      int mn, mx;
-      char c = *p_;
-      if (c == '*') { mn = 0; mx = -1; ++p_; }
-      else if (c == '+') { mn = 1; mx = -1; ++p_; }
-      else if (c == '?') { mn = 0; mx = 1; ++p_; }
-      else if (c == '{') {
-        ++p_;
-        if (!read_number(mn)) {
-          if (!error) error = "number expected";
-          return inner;
-        }
-        mx = mn;
-        if (*p_ == ',') {
-          ++p_;
-          mx = -1;
-          if (std::isdigit(static_cast<unsigned char>(*p_)) && !read_number(mx)) return inner;
-        }
-        if (*p_ != '}') {
-          error = "expected '}'";
-          return inner;
-        }
-        ++p_;
-        if (mx != -1 && mx < mn) {
-          error = "invalid repetition range";
-          return inner;
-        }
-      } else {
+    int mn, mx;
+    char c = *p_;
+    if (c == '*') { mn = 0; mx = -1; ++p_; }
+    else if (c == '+') { mn = 1; mx = -1; ++p_; }
+    else if (c == '?') { mn = 0; mx = 1; ++p_; }
+    else if (c == '{') {
+      ++p_;
+      if (!read_number(mn)) {
+        if (!error) error = "number expected";
         return inner;
       }
-      if (inner->kind == Node::Bol || inner->kind == Node::Eol || inner->kind == Node::WordB ||
-          inner->kind == Node::NWordB) {
-        error = "nothing to repeat";
+      mx = mn;
+      if (*p_ == ',') {
+        ++p_;
+        mx = -1;
+        if (std::isdigit(static_cast<unsigned char>(*p_)) && !read_number(mx)) return inner;
+      }
+      if (*p_ != '}') {
+        error = "expected '}'";
         return inner;
       }
-      Node* r = make(Node::Repeat);
-      r->min = mn;
-      r->max = mx;
-      r->kids.push_back(inner);
-      inner = r;
+      ++p_;
+      if (mx != -1 && mx < mn) {
+        error = "invalid repetition range";
+        return inner;
+      }
+    } else {
+      return inner;
     }
-    return inner;
+    if (is_quantifier(*p_)) {
+      error = "unexpected character";
+      return inner;
+    }
+    Node* r = make(Node::Repeat);
+    r->min = mn;
+    r->max = mx;
+    r->kids.push_back(inner);
+    return r;
   }
 
   Node* atom() {
@@ -211,7 +223,7 @@ class Parser {
         g->kids.push_back(alternation());
         if (error) return g;
         if (*p_ != ')') {
-          error = "expected ')'";
+          error = "expected paren";
           return g;
         }
         ++p_;
@@ -221,9 +233,6 @@ class Parser {
       case '.': return make(Node::Any);
       case '^': return make(Node::Bol);
       case '$': return make(Node::Eol);
-      case '*': case '+': case '?': case '{':
-        error = "nothing to repeat";
-        return nullptr;
       case '\\': {
         char e = *p_;
         if (!e) {
@@ -233,6 +242,16 @@ class Parser {
         ++p_;
         if (e == 'b') return make(Node::WordB);
         if (e == 'B') return make(Node::NWordB);
+        if (e == 'm') {
+          if (!p_[0] || !p_[1]) {
+            error = "balanced chars expected";
+            return nullptr;
+          }
+          Node* n = make(Node::Balanced);
+          n->value = static_cast<unsigned char>(*p_++);
+          n->close = static_cast<unsigned char>(*p_++);
+          return n;
+        }
         CharClass cc;
         if (class_of_escape(e, cc)) {
           Node* n = make(Node::Class);
@@ -352,6 +371,7 @@ void gen(SQRex& rx, const Node* n) {
     case Node::Eol: emit(rx, OP_EOL); break;
     case Node::WordB: emit(rx, OP_WORDB); break;
     case Node::NWordB: emit(rx, OP_NWORDB); break;
+    case Node::Balanced: emit(rx, OP_BALANCED, n->value, n->close); break;
     case Node::Concat:
       for (const Node* k : n->kids) gen(rx, k);
       break;
@@ -396,6 +416,33 @@ void gen(SQRex& rx, const Node* n) {
   }
 }
 
+// Whether the position `sp` is a word boundary: at the start before a
+// non-space, at the end after one, or where the character at `sp` and the one
+// after it differ in being spaces. Only spaces separate words here.
+bool at_boundary(const char* bol, const char* eol, const char* sp) {
+  auto space = [eol](const char* p) { return p < eol && std::isspace(static_cast<unsigned char>(*p)) != 0; };
+  if (sp == bol && !space(sp)) return true;
+  if (sp == eol) return sp > bol && !space(sp - 1);
+  return space(sp) != space(sp + 1);
+}
+
+// The end of the balanced run starting at `sp` (its first character must be
+// `open`; it ends after the `close` that brings the depth back to zero), or
+// null when the text ends first.
+const char* balanced_end(const char* eol, const char* sp, int open, int close) {
+  if (sp >= eol || static_cast<unsigned char>(*sp) != open) return nullptr;
+  int depth = 1;
+  for (const char* p = sp + 1; p < eol; ++p) {
+    int c = static_cast<unsigned char>(*p);
+    if (c == close) {
+      if (--depth == 0) return p + 1;
+    } else if (c == open) {
+      ++depth;
+    }
+  }
+  return nullptr;
+}
+
 struct Choice {
   int pc;  // -1: an undo record for slot `slot`
   const char* sp;
@@ -435,12 +482,18 @@ bool run(SQRex& rx, const char* bol, const char* eol, const char* start, bool mu
         else fail = true;
         break;
       case OP_WORDB:
-      case OP_NWORDB: {
-        bool before = sp > bol && is_word(static_cast<unsigned char>(sp[-1]));
-        bool after = sp < eol && is_word(static_cast<unsigned char>(*sp));
-        bool boundary = before != after;
-        if (boundary == (in.op == OP_WORDB)) ++pc;
+      case OP_NWORDB:
+        if (at_boundary(bol, eol, sp) == (in.op == OP_WORDB)) ++pc;
         else fail = true;
+        break;
+      case OP_BALANCED: {
+        const char* end = balanced_end(eol, sp, in.arg, in.x);
+        if (end) {
+          sp = end;
+          ++pc;
+        } else {
+          fail = true;
+        }
         break;
       }
       case OP_SPLIT:
@@ -449,8 +502,12 @@ bool run(SQRex& rx, const char* bol, const char* eol, const char* start, bool mu
         break;
       case OP_JMP: pc = in.x; break;
       case OP_SAVE:
-        stack.push_back({-1, slots[in.arg], in.arg});
-        slots[in.arg] = sp;
+        // A group that already matched (in an earlier pass of a loop around
+        // it) keeps that match.
+        if (!slots[in.arg | 1]) {
+          stack.push_back({-1, slots[in.arg], in.arg});
+          slots[in.arg] = sp;
+        }
         ++pc;
         break;
       case OP_MARK:

@@ -66,7 +66,8 @@ SQInteger stream_readn(HSQUIRRELVM v) {
   sq_getinteger(v, 2, &format);
   bool ok = false;
   switch (format) {
-    case 'l': { int64_t x; if ((ok = read_value(s, x))) sq_pushinteger(v, static_cast<SQInteger>(x)); break; }
+    // 'l' is the script integer, 32 bits wide like 'i'.
+    case 'l':
     case 'i': { int32_t x; if ((ok = read_value(s, x))) sq_pushinteger(v, x); break; }
     case 's': { int16_t x; if ((ok = read_value(s, x))) sq_pushinteger(v, x); break; }
     case 'w': { uint16_t x; if ((ok = read_value(s, x))) sq_pushinteger(v, x); break; }
@@ -110,7 +111,7 @@ SQInteger stream_writen(HSQUIRRELVM v) {
   }
   bool ok;
   switch (format) {
-    case 'l': ok = write_value<int64_t>(s, i); break;
+    case 'l':
     case 'i': ok = write_value<int32_t>(s, i); break;
     case 's': ok = write_value<int16_t>(s, static_cast<int16_t>(i)); break;
     case 'w': ok = write_value<uint16_t>(s, static_cast<uint16_t>(i)); break;
@@ -120,7 +121,9 @@ SQInteger stream_writen(HSQUIRRELVM v) {
     case 'd': ok = write_value<double>(s, static_cast<double>(f)); break;
     default: return sq_throwerror(v, "invalid format");
   }
-  if (!ok) return sq_throwerror(v, "io error");
+  // A file that takes no writes (opened for reading) is not an error here, as
+  // with the reference; a blob that cannot grow is.
+  if (!ok && s->write_failure_is_error()) return sq_throwerror(v, "io error");
   return 0;
 }
 

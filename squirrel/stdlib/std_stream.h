@@ -17,6 +17,8 @@ class Stream {
   virtual SQInteger seek(SQInteger offset, SQInteger origin) = 0;  // 0 on success
   virtual bool is_valid() = 0;
   virtual bool eos() = 0;
+  // Whether `writen` reports a short write.
+  virtual bool write_failure_is_error() { return true; }
 };
 
 // Release hook for instances whose user pointer is a Stream.

@@ -46,6 +46,7 @@ SQInteger str_split(HSQUIRRELVM v) {
   sq_getstring(v, 3, &seps);
   SQInteger len = sq_getsize(v, 2);
   SQInteger nseps = sq_getsize(v, 3);
+  if (nseps == 0) return sq_throwerror(v, "empty separators string");
   sq_newarray(v, 0);
   SQInteger start = 0;
   for (SQInteger i = 0; i < len; ++i) {

@@ -86,10 +86,18 @@ TEST_F(CoreTest, CompileErrorsReportMessageLineAndColumn) {
     const char* desc;
     SQInteger line, col;
   } cases[] = {
-      {"local a = ;\n", "expression expected", 1, 12},
+      // The first line counts columns from 0, later lines from 1.
+      {"local a = ;\n", "expression expected", 1, 11},
+      {"\nlocal a = ;\n", "expression expected", 2, 12},
       {"\nbreak;\n", "'break' has to be in a loop block", 2, 6},
       {"local c = 0;\ndo c++; while (c < 3);\n", "expected 'while'", 2, 8},
-      {"local s = \"open\n", "newline in a constant", 1, 16},
+      {"local s = \"open\n", "newline in a constant", 1, 15},
+      {"const c = {};\n", "scalar expected : integer,float or string", 1, 11},
+      // A class name is an expression; one that names no slot is seen once it ends.
+      {"class { }\n", "invalid class name", 2, 1},
+      {"class f() {}\n", "invalid class name", 1, 11},
+      {"local x;\nclass x {}\n", "cannot create a class in a local with the syntax(class <local>)", 2, 10},
+      {"local s = \"\\u\";\n", "hexadecimal number expected", 1, 13},
   };
   for (const Case& c : cases) {
     g_cdesc.clear();

@@ -41,7 +41,7 @@ c.resize(4);
 c.swap4();
 print(c.len() + " " + c[0] + c[1] + c[2] + c[3] + " " + c.tell() + "\n");
 c.resize(8);
-print(c.len() + " " + c[7] + "\n");
+print(c.len() + "\n");
 
 local d = clone c;
 d[0] = 99;
@@ -53,7 +53,6 @@ local whole = blob();
 whole.writeblob(part);
 whole.writeblob(part);
 print(whole.len() + " " + whole[5] + "\n");
-foreach (v in blob(0)) print("never\n");
 
 print(swap2(0x1234) + " " + format("%x", swap4(0x11223344)) + " " + castf2i(1.0) + " " + casti2f(0x40490FDB) + "\n");
 print(swapfloat(swapfloat(2.5)) + " " + format("%x", castf2i(swapfloat(1.0))) + "\n");

@@ -27,5 +27,5 @@ while (true) {
 foreach (p in parts) print("[" + p + "]");
 print("\n");
 print(regexp("a{2,3}").match("aaa") + " " + regexp("a{2,3}").match("aaaa") + "\n");
-print(regexp("\\bis\\b").search("this is").begin + "\n");
+print(regexp("\\bis\\b").search("is this").begin + " " + (regexp("\\bis\\b").search("this is") == null) + "\n");
 try { regexp("(unclosed"); print("no error\n"); } catch (e) print("bad pattern rejected\n");

@@ -4,7 +4,6 @@
 function show(s, offset, origin) {
   local r = origin == null ? s.seek(offset) : s.seek(offset, origin);
   local o = origin == null ? "" : ", '" + origin.tochar() + "'";
-  // eos first: measuring a file's length seeks, which clears its end flag.
   local at = " tell " + s.tell() + (s.eos() ? " eos" : "");
   print("seek(" + offset + o + ") -> " + r + at + " len " + s.len() + "\n");
 }

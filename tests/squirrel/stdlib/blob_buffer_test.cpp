@@ -1,5 +1,5 @@
 // The blob's byte buffer: growth on write, bounded seeks and reads, resize
-// keeping the position inside, and the byte swaps.
+// cutting (never growing) and keeping the position inside, and the byte swaps.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +10,7 @@ using sqstd_stream::BlobBuffer;
 
 TEST(BlobBuffer, WritePastTheEndGrowsAndReadStopsAtTheEnd) {
   BlobBuffer b;
-  b.resize(2);
+  b.fill_zero(2);
   ASSERT_EQ(b.seek(1, SQ_SEEK_SET), 0);
   EXPECT_EQ(b.write("xyz", 3), 3);
   EXPECT_EQ(b.len(), 4);
@@ -24,7 +24,7 @@ TEST(BlobBuffer, WritePastTheEndGrowsAndReadStopsAtTheEnd) {
 
 TEST(BlobBuffer, SeekStaysWithinTheBuffer) {
   BlobBuffer b;
-  b.resize(10);
+  b.fill_zero(10);
   struct {
     SQInteger offset, origin, result, pos;
   } steps[] = {{4, SQ_SEEK_SET, 0, 4}, {2, SQ_SEEK_CUR, 0, 6},   {-1, SQ_SEEK_END, 0, 9},
@@ -36,15 +36,20 @@ TEST(BlobBuffer, SeekStaysWithinTheBuffer) {
   }
 }
 
-TEST(BlobBuffer, ShrinkingPullsThePositionBack) {
+TEST(BlobBuffer, ResizeCutsButNeverGrows) {
   BlobBuffer b;
-  b.resize(8);
+  b.fill_zero(8);
   b.seek(0, SQ_SEEK_END);
-  b.resize(3);
+  ASSERT_TRUE(b.resize(3));
+  EXPECT_EQ(b.len(), 3);
   EXPECT_EQ(b.tell(), 3);
-  b.resize(5);
+  // A larger size only makes room: the length stays until something is written.
+  ASSERT_TRUE(b.resize(5));
+  EXPECT_EQ(b.len(), 3);
+  EXPECT_EQ(b.seek(1, SQ_SEEK_END), -1);
+  EXPECT_EQ(b.write("ab", 2), 2);
   EXPECT_EQ(b.len(), 5);
-  EXPECT_EQ(b.data()[4], 0);
+  EXPECT_EQ(b.data()[4], 'b');
 }
 
 TEST(BlobBuffer, SwapsReverseWholeUnitsOnly) {
@@ -58,7 +63,8 @@ TEST(BlobBuffer, SwapsReverseWholeUnitsOnly) {
 
 TEST(BlobBuffer, RefusesANegativeSizeAndKeepsItsBytes) {
   BlobBuffer b;
-  b.resize(4);
+  b.fill_zero(4);
   EXPECT_FALSE(b.resize(-1));
+  EXPECT_FALSE(b.fill_zero(-1));
   EXPECT_EQ(b.len(), 4);
 }

@@ -47,12 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"[]x]", "a]", 1, 2}, SearchCase{"\\d+", "v42", 1, 3},
                       SearchCase{"\\D", "12x", 2, 3}, SearchCase{"\\w+", "  id_9 ", 2, 4},
                       SearchCase{"\\s", "ab\tc", 2, 3}, SearchCase{"\\x+", "zzBEEFzz", 2, 6},
-                      SearchCase{"\\bis\\b", "this is", 5, 7}, SearchCase{"\\Bis", "this", 2, 4},
+                      SearchCase{"\\bis\\b", "is this", 0, 2},
+                      SearchCase{"\\bis", "this is", -1, 0}, SearchCase{"s\\b", "this is", 3, 4},
+                      SearchCase{"is\\b", "this is", 2, 4}, SearchCase{"\\bx", " x", -1, 0}, SearchCase{"\\Bis", "this", 2, 4},
                       SearchCase{"\\.", "a.b", 1, 2}, SearchCase{"\\t", "a\tb", 1, 2},
                       SearchCase{"[\\d_]+", "x1_2y", 1, 4}, SearchCase{"\\l+", "ABcdE", 2, 4},
                       SearchCase{"\\u+", "abCDe", 2, 4}, SearchCase{"(a|ab)c", "abc", 0, 3},
                       SearchCase{"(?:ab)+", "xababx", 1, 5}, SearchCase{"(a*)*b", "aaab", 0, 4},
-                      SearchCase{"x*$", "abc", 3, 3}, SearchCase{"\\p", "ab,c", 2, 3}),
+                      SearchCase{"x*$", "abc", 3, 3}, SearchCase{"\\p", "ab,c", 2, 3},
+                      SearchCase{"\\m()", "f(a(b)c) x", 1, 8}, SearchCase{"\\m()", "((x)", 1, 4},
+                      SearchCase{"\\m()", "(x", -1, 0}, SearchCase{"\\m\"\"", "a\"b\"c", 1, 4},
+                      SearchCase{"=\\m[]+", "=[[]][]!", 0, 7}, SearchCase{"*a", "x*a", 1, 3},
+                      SearchCase{"(+)", "a+b", 1, 2}, SearchCase{"^*a", "a", 0, 1}),
     [](const ::testing::TestParamInfo<SearchCase>& info) {
       // Readable names: the pattern with its punctuation spelled as '_'.
       std::string name = std::to_string(info.index) + "_";
@@ -93,13 +99,29 @@ TEST(Rex, CapturesNumberGroupsByOpeningParenthesis) {
   sqstd_rex_free(rx);
 }
 
-TEST(Rex, RepeatedGroupKeepsItsLastIteration) {
-  SQRex* rx = sqstd_rex_compile("(\\d)+", nullptr);
-  ASSERT_TRUE(sqstd_rex_search(rx, "x123", nullptr, nullptr));
-  SQRexMatch m;
-  sqstd_rex_getsubexp(rx, 1, &m);
-  EXPECT_EQ(std::string(m.begin, static_cast<size_t>(m.len)), "3");
-  sqstd_rex_free(rx);
+// A group inside a repetition keeps what its first pass matched, also when a
+// later pass backtracks; the whole match still takes every pass.
+TEST(Rex, RepeatedGroupKeepsItsFirstIteration) {
+  struct {
+    const char* pattern;
+    const char* text;
+    const char* whole;
+    const char* group;
+  } cases[] = {{"(\\d)+", "x123", "123", "1"},
+               {"(a|b)+", "ab", "ab", "a"},
+               {"(?:(a)|b)+c", "bac", "bac", "a"},
+               {"((ab)|a)*abc", "ababc", "ababc", "ab"}};
+  for (const auto& c : cases) {
+    SQRex* rx = sqstd_rex_compile(c.pattern, nullptr);
+    ASSERT_NE(rx, nullptr) << c.pattern;
+    ASSERT_TRUE(sqstd_rex_search(rx, c.text, nullptr, nullptr)) << c.pattern;
+    SQRexMatch whole, group;
+    sqstd_rex_getsubexp(rx, 0, &whole);
+    sqstd_rex_getsubexp(rx, 1, &group);
+    EXPECT_EQ(std::string(whole.begin, static_cast<size_t>(whole.len)), c.whole) << c.pattern;
+    EXPECT_EQ(std::string(group.begin, static_cast<size_t>(group.len)), c.group) << c.pattern;
+    sqstd_rex_free(rx);
+  }
 }
 
 TEST(Rex, SearchRangeAnchorsAtTheRangeStart) {
@@ -121,11 +143,33 @@ TEST(Rex, LongSubjectDoesNotExhaustTheStack) {
 }
 
 TEST(Rex, RejectsMalformedPatternsWithAMessage) {
-  for (const char* bad : {"(ab", "ab)", "[ab", "*a", "a{2", "a{3,1}", "a\\", "[z-a]", "a{x}"}) {
+  struct {
+    const char* pattern;
+    const char* message;  // null: any message
+  } cases[] = {{"(ab", "expected paren"},
+               {"a(b|c", "expected paren"},
+               {"a**", "unexpected character"},
+               {"a+?", "unexpected character"},
+               {"a{2}*", "unexpected character"},
+               {"a|", "letter expected"},
+               {"(a|)", "letter expected"},
+               {"a||b", "letter expected"},
+               {"\\m(", "balanced chars expected"},
+               {"ab)", nullptr},
+               {"[ab", nullptr},
+               {"a{2", nullptr},
+               {"a{3,1}", nullptr},
+               {"a\\", nullptr},
+               {"[z-a]", nullptr},
+               {"a{x}", nullptr}};
+  for (const auto& c : cases) {
     const SQChar* err = nullptr;
-    SQRex* rx = sqstd_rex_compile(bad, &err);
-    EXPECT_EQ(rx, nullptr) << bad;
-    EXPECT_NE(err, nullptr) << bad;
+    SQRex* rx = sqstd_rex_compile(c.pattern, &err);
+    EXPECT_EQ(rx, nullptr) << c.pattern;
+    ASSERT_NE(err, nullptr) << c.pattern;
+    if (c.message) {
+      EXPECT_STREQ(err, c.message) << c.pattern;
+    }
     sqstd_rex_free(rx);
   }
 }
