@@ -1,5 +1,6 @@
-// Lookup cost. A key that misses walks the whole cartridge table: the worst case
-// of Info's lookup. A hit on the last record adds the detail table's full walk.
+// Lookup cost. Info's key lookup and the detail join go through sorted indexes,
+// so a miss and a hit on the table's last record cost about the same; a dump's
+// content lookup likewise.
 #include <benchmark/benchmark.h>
 
 #include "cartdb/cartdb.h"
@@ -19,24 +20,27 @@ void BM_FindCartridgeMiss(benchmark::State& state) {
 }
 BENCHMARK(BM_FindCartridgeMiss);
 
-// The key whose first record sits furthest back, then a detail walk.
-uint32_t lastFirstKey() {
+// The key whose first record sits furthest back and has details to join: the
+// worst case of a walk through both tables.
+uint32_t lastFirstKeyWithDetails() {
   for (size_t i = cartridgeTableSize; i-- > 0;) {
-    uint32_t key = cartridgeTable[i].keyCRC;
+    const CartridgeRecord& r = cartridgeTable[i];
     size_t first = 0;
-    while (cartridgeTable[first].keyCRC != key) ++first;
-    if (key != 0 && first == i && cartridgeTable[i].prgSize != 0) return key;
+    while (cartridgeTable[first].keyCRC != r.keyCRC) ++first;
+    CartridgeInfo info{};
+    if (r.keyCRC != 0 && first == i && find_cartridge(r.keyCRC, &info) != 0 && info.description) return r.keyCRC;
   }
   return 0;
 }
 
 void BM_FindCartridgeLastRecord(benchmark::State& state) {
-  const uint32_t key = lastFirstKey();
+  const uint32_t key = lastFirstKeyWithDetails();
   for (auto _ : state) {
     CartridgeInfo info{};
     benchmark::DoNotOptimize(find_cartridge(key, &info));
     benchmark::DoNotOptimize(info);
   }
+  state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FindCartridgeLastRecord);
 

@@ -27,7 +27,25 @@ const size_t detailTableSize = std::size(detailTable);
 
 #undef T
 
+const CrcIndexEntry keyIndex[] = {
+#include "key_index.inc"
+};
+const size_t keyIndexSize = std::size(keyIndex);
+
+const CrcIndexEntry detailIndex[] = {
+#include "detail_index.inc"
+};
+const size_t detailIndexSize = std::size(detailIndex);
+
 const ContentIndexEntry contentIndex[] = {
 #include "content_index.inc"
 };
 const size_t contentIndexSize = std::size(contentIndex);
+
+const CartridgeTables& builtin_tables() {
+  static constexpr CartridgeTables kBuiltin{
+      cartridgeTable, std::size(cartridgeTable), detailTable,  std::size(detailTable),
+      keyIndex,       std::size(keyIndex),       detailIndex,  std::size(detailIndex),
+      contentIndex,   std::size(contentIndex)};
+  return kBuiltin;
+}

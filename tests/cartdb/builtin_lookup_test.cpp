@@ -1,7 +1,10 @@
 // Info's lookup over the built-in tables: the cartridges whose answers are known.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "cartdb/cartdb.h"
+#include "cartdb/indexed_tables.h"
 #include "text.h"
 
 namespace {
@@ -41,6 +44,12 @@ const Known kKnown[] = {
     // Three records share this key; the first in table order answers.
     {0x9F3EDAEA, u"[BIOS] Pro Action Replay (Europe) (Unl)", 32768, 8192, 0, 0, nullptr, nullptr,
      nullptr, nullptr},
+    // Keys that pirate multicarts share with the licensed release, which answers.
+    // Three detail records share Mahjong's PRG CRC; the first, [V1.01], is shown.
+    {0xC477CDC3, u"Mahjong (Japan) (Rev 1)", 16384, 8192, 0, 0, u"麻雀 [V1.01]", u"任天堂", u"1983/8/27",
+     u"-"},
+    {0x56147528, u"Cobra Command (Japan)", 131072, 131072, 1, 3, u"コブラコマンド", u"データイースト",
+     u"1988/10/21", u"-"},
 };
 
 TEST(CartdbBuiltinLookup, KnownCartridges) {
@@ -62,26 +71,11 @@ TEST(CartdbBuiltinLookup, KnownCartridges) {
   }
 }
 
-// Mahjong's key is shared with a multicart listed before it, so the record is
-// looked up alone here, against the built-in detail table: three detail records
-// share its PRG CRC and the first, [V1.01], is the one shown.
-TEST(CartdbBuiltinLookup, FirstOfSeveralDetailRecords) {
-  const CartridgeRecord* mahjong = nullptr;
-  for (size_t i = 0; i < cartridgeTableSize && !mahjong; ++i)
-    if (text(cartridgeTable[i].title) == u"Mahjong (Japan) (Rev 1)") mahjong = &cartridgeTable[i];
-  ASSERT_NE(mahjong, nullptr);
-  ASSERT_EQ(mahjong->prgCRC, 0xF86D8D8Au);
+// The first of several detail records with one PRG CRC answers (Mahjong above).
+TEST(CartdbBuiltinLookup, MahjongHasThreeDetailRecords) {
   size_t sharing = 0;
   for (size_t d = 0; d < detailTableSize; ++d) sharing += detailTable[d].prgCRC == 0xF86D8D8Au;
   EXPECT_EQ(sharing, 3u);
-
-  const CartridgeTables tables{mahjong, 1, detailTable, detailTableSize};
-  CartridgeInfo info{};
-  ASSERT_EQ(find_cartridge_in(tables, mahjong->keyCRC, &info), 16384u);
-  EXPECT_EQ(text(info.description), u"麻雀 [V1.01]");
-  EXPECT_EQ(text(info.date), u"1983/8/27");
-  EXPECT_EQ(info.mapper, 0);
-  EXPECT_EQ(info.mirType, 0);
 }
 
 TEST(CartdbBuiltinLookup, UnknownKeys) {
@@ -118,6 +112,24 @@ TEST(CartdbBuiltinLookup, EveryKeyFindsItsFirstRecord) {
     EXPECT_EQ(info.mapper, detail ? detail->mapper : rec.mapper);
     EXPECT_EQ(info.mirType, detail ? detail->mirType : rec.mirType);
   }
+}
+
+// The generated indexes are the ones the tables call for: every record with a
+// known CRC, sorted, equal CRCs in table order.
+TEST(CartdbBuiltinLookup, GeneratedIndexesMatchTheTables) {
+  const IndexedTables built(cartridgeTable, cartridgeTableSize, detailTable, detailTableSize);
+  auto same = [](const CrcIndexEntry* generated, size_t size, const std::vector<CrcIndexEntry>& expected) {
+    if (size != expected.size()) return false;
+    for (size_t i = 0; i < size; ++i)
+      if (std::tie(generated[i].crc, generated[i].position) != std::tie(expected[i].crc, expected[i].position))
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(same(keyIndex, keyIndexSize, built.keyIndex()));
+  EXPECT_TRUE(same(detailIndex, detailIndexSize, built.detailIndex()));
+  ASSERT_EQ(contentIndexSize, built.contentIndex().size());
+  for (size_t i = 0; i < contentIndexSize; ++i)
+    EXPECT_EQ(contentIndex[i].record, built.contentIndex()[i].record) << i;
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ from catalogue import parse_header  # noqa: E402
 from crc_combine import crc32_combine, crc32_concat  # noqa: E402
 from details import japanese_date, save_text  # noqa: E402
 from emit import TextPool, _escape  # noqa: E402
+from release_order import is_licensed_release, put_licensed_first  # noqa: E402
 from softlist import Software  # noqa: E402
 
 COMMITTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cartdb",
                          "generated")
-OUTPUTS = ("cartridge_table.inc", "detail_table.inc", "content_index.inc", "text_pool.inc")
+OUTPUTS = ("cartridge_table.inc", "detail_table.inc", "key_index.inc", "detail_index.inc",
+           "content_index.inc", "text_pool.inc")
 
 
 class CrcCombine(unittest.TestCase):
@@ -134,6 +136,78 @@ class Emit(unittest.TestCase):
         self.assertEqual(pool.offset("任c"), 3)  # "ab" and its terminator
         self.assertEqual(pool.offset("\U0001F600"), 6)  # a surrogate pair counts two
         self.assertEqual(pool.offset("x"), 9)
+
+
+def row(title, key, prg_size=32768):
+    return (title, 1, 0, 0x1111, prg_size, 0, 0, key, 0)
+
+
+class ReleaseOrder(unittest.TestCase):
+    def test_what_counts_as_a_licensed_release(self):
+        cases = [
+            ("Mahjong (Japan) (Rev 1)", True),
+            ("Pinball (USA) (e-Reader)", True),
+            ("Kage no Densetsu (Japan) (Virtual Console)", True),
+            ("1991 Du Ma Racing (Asia) (Unl)", False),
+            ("Urban Strike (Asia) (Ja) (Pirate)", False),
+            ("Chester Field (USA) (Proto)", False),
+            ("Mega Man (USA) (Beta 2)", False),
+            ("Zelda (USA) (Demo 1)", False),
+            ("ASO (Japan) (En) (Sample)", False),
+            ("Alien Cat (World) (Aftermarket)", False),
+            ("Super Mario Bros. (Hack)", False),
+            ("1996 Aoyunhui Jingji Ban 24-in-1 (Asia) (En)", False),
+            ("Super 6in1 (Asia)", False),
+            ("Super Mario Bros. + Duck Hunt (USA)", False),
+            # Numbers and words inside a title are no multicart mark.
+            ("Formula 1 Sensation (Japan)", True),
+            ("Bases Loaded 4 (USA)", True),
+        ]
+        for title, licensed in cases:
+            self.assertEqual(is_licensed_release(row(title, 1)), licensed, title)
+        self.assertFalse(is_licensed_release(row("Arkanoid II (Japan)", 1, prg_size=0)))
+
+    def test_licensed_release_answers_its_key_and_nothing_else_moves(self):
+        rows = [
+            row("24-in-1 (Asia) (Pirate)", 0xA),
+            row("Alpha (Japan)", 0xB),
+            row("Multi (Asia) (Unl)", 0xA),
+            row("Beta (Japan) (Rev 1)", 0xC),
+            row("Mahjong (Japan)", 0xA),
+            row("Mahjong (Japan) (Rev 1)", 0xA),
+            row("Gamma (Asia) (Pirate)", 0xC),
+            # Shared by unlicensed records only: catalogue order stays.
+            row("Omega (Asia) (Pirate)", 0xD),
+            row("Omega 2 (Asia) (Pirate)", 0xD),
+            # Key 0 is "unknown", not a key that records share.
+            row("Unknown (Asia) (Pirate)", 0),
+            row("Unknown (Japan)", 0),
+        ]
+        ordered, moved = put_licensed_first(rows, key_of=lambda r: r[7])
+        self.assertEqual([r[0] for r in ordered], [
+            "Alpha (Japan)",
+            "Beta (Japan) (Rev 1)",
+            "Mahjong (Japan)",
+            "24-in-1 (Asia) (Pirate)",
+            "Multi (Asia) (Unl)",
+            "Mahjong (Japan) (Rev 1)",
+            "Gamma (Asia) (Pirate)",
+            "Omega (Asia) (Pirate)",
+            "Omega 2 (Asia) (Pirate)",
+            "Unknown (Asia) (Pirate)",
+            "Unknown (Japan)",
+        ])
+        self.assertEqual(moved, 2)
+
+    def test_placeholder_never_answers_ahead_of_a_release(self):
+        rows = [row("Arkanoid II (Japan)", 0xE, prg_size=0), row("Du Ma (Asia) (Unl)", 0xE),
+                row("Arkanoid (Japan)", 0xF, prg_size=0), row("Arkanoid (Japan) (Rev 1)", 0xF)]
+        ordered, moved = put_licensed_first(rows, key_of=lambda r: r[7])
+        # Without a licensed release the order stays, placeholder first included.
+        self.assertEqual([r[0] for r in ordered],
+                         ["Arkanoid II (Japan)", "Du Ma (Asia) (Unl)", "Arkanoid (Japan) (Rev 1)",
+                          "Arkanoid (Japan)"])
+        self.assertEqual(moved, 1)
 
 
 CATALOGUE = """\

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "cartdb/cartdb.h"
+#include "cartdb/indexed_tables.h"
 #include "text.h"
 
 namespace {
@@ -23,7 +24,8 @@ const DetailRecord kDetails[] = {
     {u"B", u"1987/?\?/?\?", u"P2", u"J2", 0, 0x44444444, 128, 0, 0, 10, u"-"},
 };
 
-const CartridgeTables kTables{kCartridges, std::size(kCartridges), kDetails, std::size(kDetails)};
+const IndexedTables kIndexed(kCartridges, std::size(kCartridges), kDetails, std::size(kDetails));
+const CartridgeTables& kTables = kIndexed.tables();
 
 uint32_t lookup(const CartridgeTables& tables, uint32_t key, CartridgeInfo* info) {
   *info = CartridgeInfo{};
@@ -73,8 +75,19 @@ TEST(CartdbLookupRules, RecordWithoutDetailsKeepsItsOwnValues) {
   EXPECT_EQ(info.save, nullptr);
 }
 
+TEST(CartdbLookupRules, RecordsWithAKeyInTableOrder) {
+  const CrcIndexRange two = records_with_key(kTables, 0xAAAA0002);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_EQ(text(kCartridges[two.begin[0].position].title), u"First of two");
+  EXPECT_EQ(text(kCartridges[two.begin[1].position].title), u"Second of two");
+  EXPECT_EQ(records_with_key(kTables, 0xAAAA0003).size(), 1u);
+  EXPECT_EQ(records_with_key(kTables, 0xDEADBEEF).size(), 0u);
+  EXPECT_EQ(records_with_key(kTables, 0).size(), 0u);
+}
+
 TEST(CartdbLookupRules, EmptyTablesAndMissingResultAreHarmless) {
-  const CartridgeTables empty{nullptr, 0, nullptr, 0};
+  const IndexedTables none(nullptr, 0, nullptr, 0);
+  const CartridgeTables& empty = none.tables();
   CartridgeInfo info;
   EXPECT_EQ(lookup(empty, 0xAAAA0002, &info), 0u);
   EXPECT_EQ(find_cartridge_in(kTables, 0xAAAA0002, nullptr), 0u);

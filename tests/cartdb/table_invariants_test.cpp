@@ -1,8 +1,10 @@
 // Rules every generated row must follow; a generator fault breaks one of them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -58,6 +60,35 @@ TEST(CartdbCartridgeTable, OrderDecidesWhichRecordAKeyFinds) {
   }
   EXPECT_EQ(firstZeroKey, u"1991 Du Ma Racing (Asia) (Unl)");
   EXPECT_EQ(placeholder, u"Arkanoid II (Japan)");
+}
+
+// A licensed release with known contents, told by the catalogue's tags: no
+// unlicensed, pirate, hack, prototype or multicart record, no placeholder.
+bool licensedRelease(const CartridgeRecord& r) {
+  if (r.prgSize == 0) return false;
+  const std::string title = narrow(r.title);
+  static const std::regex notLicensed(R"(\((Unl|Aftermarket|Pirate|Hack[^)]*|Proto[^)]*|Possible Proto)"
+                                      R"(|Beta[^)]*|Demo[^)]*|Sample[^)]*|Kiosk|Test Program)\))");
+  if (std::regex_search(title, notLicensed)) return false;
+  static const std::regex multicart(R"(\b\d+ ?-? ?in ?-? ?1\b| \+ )", std::regex::icase);
+  return !std::regex_search(title.substr(0, title.find(" (")), multicart);
+}
+
+TEST(CartdbCartridgeTable, NoLicensedReleaseIsShadowedByAnotherRecordOfItsKey) {
+  std::map<uint32_t, std::vector<size_t>> byKey;
+  for (size_t i = 0; i < cartridgeTableSize; ++i)
+    if (cartridgeTable[i].keyCRC != 0) byKey[cartridgeTable[i].keyCRC].push_back(i);
+  size_t sharedWithLicensed = 0;
+  for (const auto& [key, records] : byKey) {
+    bool anyLicensed = false;
+    for (size_t i : records) anyLicensed |= licensedRelease(cartridgeTable[i]);
+    if (!anyLicensed || records.size() < 2) continue;
+    ++sharedWithLicensed;
+    EXPECT_TRUE(licensedRelease(cartridgeTable[records.front()]))
+        << std::hex << key << ": " << narrow(cartridgeTable[records.front()].title) << " answers";
+  }
+  // Enough shared keys that the rule is really exercised.
+  EXPECT_GT(sharedWithLicensed, 100u);
 }
 
 const std::set<std::u16string> kSaveTexts = {u"-",        u"SRAM 2KB", u"SRAM 4KB", u"SRAM 8KB",

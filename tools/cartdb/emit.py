@@ -61,6 +61,13 @@ def content_index_lines(rows):
     return ["{%s, %s, %d}," % (_hex(p), _hex(c), i) for p, c, i in entries]
 
 
+def crc_index_lines(crcs):
+    """(crc, position) sorted, for binary search; CRC 0 ("unknown") left out.
+    Equal CRCs keep the table order, so the first entry is the first record."""
+    entries = sorted((crc, i) for i, crc in enumerate(crcs) if crc != 0)
+    return ["{%s, %d}," % (_hex(crc), i) for crc, i in entries]
+
+
 def _comment(title):
     # Titles are ASCII in practice; keep the comment plain and line-safe anyway.
     # no '?' either, so that no '??/' trigraph can splice the next line

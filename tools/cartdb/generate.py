@@ -4,9 +4,9 @@
     generate.py --catalogue nes.txt --softlist nes.xml --softlist nes_datach.xml \
                 --out cartdb/generated
 
-Writes cartridge_table.inc, detail_table.inc, content_index.inc and
-text_pool.inc, and prints the counts a reviewer checks. The output depends only
-on the inputs: same inputs, same bytes.
+Writes cartridge_table.inc, detail_table.inc, text_pool.inc and the indexes
+key_index.inc, detail_index.inc and content_index.inc, and prints the counts a
+reviewer checks. The output depends only on the inputs: same inputs, same bytes.
 """
 
 import argparse
@@ -20,8 +20,10 @@ from boards import SLOT_MAPPER  # noqa: E402
 from catalogue import read_catalogue  # noqa: E402
 from crc_combine import crc32_concat  # noqa: E402
 from details import build_detail, is_japanese_release  # noqa: E402
-from emit import TextPool, cartridge_lines, content_index_lines, detail_lines, write_inc  # noqa: E402
+from emit import (TextPool, cartridge_lines, content_index_lines, crc_index_lines,  # noqa: E402
+                  detail_lines, write_inc)
 import fixed_rows  # noqa: E402
+from release_order import put_licensed_first  # noqa: E402
 from softlist import read_softlist  # noqa: E402
 
 PROVENANCE = """\
@@ -101,6 +103,8 @@ def build_cartridge_rows(rom_sets, by_content, stats):
             stats["fixed rows added"] += 1
             rows.insert(i, fixed)
             content.insert(i, same)
+    rows, moved = put_licensed_first(rows, key_of=lambda row: row[7])
+    stats["records moved behind a licensed release of their key"] = moved
     return [fixed_rows.FRONT_ROW] + rows
 
 
@@ -180,6 +184,10 @@ def main(argv=None):
     os.makedirs(args.out, exist_ok=True)
     write_inc(os.path.join(args.out, "cartridge_table.inc"), PROVENANCE, cart_lines)
     write_inc(os.path.join(args.out, "detail_table.inc"), PROVENANCE, det_lines)
+    write_inc(os.path.join(args.out, "key_index.inc"), PROVENANCE,
+              crc_index_lines([row[7] for row in cartridges]))
+    write_inc(os.path.join(args.out, "detail_index.inc"), PROVENANCE,
+              crc_index_lines([row[5] for row in details]))
     write_inc(os.path.join(args.out, "content_index.inc"), PROVENANCE,
               content_index_lines(cartridges))
     write_inc(os.path.join(args.out, "text_pool.inc"), PROVENANCE, [pool.literals()])

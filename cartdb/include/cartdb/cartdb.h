@@ -58,23 +58,13 @@ inline constexpr uint32_t kBlankKey = 0xB4293435u;
 inline constexpr uint32_t kKeyAddress = 0xE000;
 inline constexpr int kKeyLength = 8192;
 
-// First cartridge record with this key, joined with the first detail record of
-// the same PRG CRC. Returns the record's prgSize (non-zero) when found, else 0.
-// Key 0 stands for "not known" in the tables and never matches.
-uint32_t find_cartridge(uint32_t key, CartridgeInfo* info);
-
-// A pair of tables to look up in; the built-in ones or, in tests, small ones.
-struct CartridgeTables {
-  const CartridgeRecord* cartridges;
-  size_t cartridgeCount;
-  const DetailRecord* details;
-  size_t detailCount;
+// Sorted views of the tables for binary search. Entries with the same CRC keep
+// the table order, so the first of them is the first record in table order;
+// CRC 0 ("unknown" in the tables) has no entries.
+struct CrcIndexEntry {
+  uint32_t crc;
+  uint32_t position;  // in the indexed table
 };
-
-CartridgeTables builtin_tables();
-
-// find_cartridge over the given tables.
-uint32_t find_cartridge_in(const CartridgeTables& tables, uint32_t key, CartridgeInfo* info);
 
 // Dump verification: the cartridge records by content, sorted by (prgCRC, chrCRC,
 // record), records of unknown content (prgCRC 0) left out.
@@ -84,9 +74,49 @@ struct ContentIndexEntry {
   uint32_t record;  // position in cartridgeTable
 };
 
+extern const CrcIndexEntry keyIndex[];        // cartridgeTable by keyCRC
+extern const size_t keyIndexSize;
+extern const CrcIndexEntry detailIndex[];     // detailTable by prgCRC
+extern const size_t detailIndexSize;
 extern const ContentIndexEntry contentIndex[];
 extern const size_t contentIndexSize;
+
+// The tables to look up in, with their indexes: the built-in ones or, in tests,
+// small ones (see cartdb/indexed_tables.h).
+struct CartridgeTables {
+  const CartridgeRecord* cartridges;
+  size_t cartridgeCount;
+  const DetailRecord* details;
+  size_t detailCount;
+  const CrcIndexEntry* keyIndex;
+  size_t keyIndexCount;
+  const CrcIndexEntry* detailIndex;
+  size_t detailIndexCount;
+  const ContentIndexEntry* contentIndex;
+  size_t contentIndexCount;
+};
+
+const CartridgeTables& builtin_tables();
+
+// First cartridge record with this key, joined with the first detail record of
+// the same PRG CRC. Returns the record's prgSize (non-zero) when found, else 0.
+// Key 0 stands for "not known" in the tables and never matches.
+uint32_t find_cartridge(uint32_t key, CartridgeInfo* info);
+uint32_t find_cartridge_in(const CartridgeTables& tables, uint32_t key, CartridgeInfo* info);
+
+// What Info shows of one record: the record joined with the first detail record
+// of its PRG CRC. Returns the record's prgSize, 0 for a placeholder.
+uint32_t describe_record(const CartridgeTables& tables, const CartridgeRecord& record, CartridgeInfo* info);
+
+// The index entries of every record with this key, in table order.
+struct CrcIndexRange {
+  const CrcIndexEntry* begin;
+  const CrcIndexEntry* end;
+  size_t size() const { return static_cast<size_t>(end - begin); }
+};
+CrcIndexRange records_with_key(const CartridgeTables& tables, uint32_t key);
 
 // The first cartridge record (in table order) whose PRG and CHR ROM have these
 // CRC-32s, or nullptr. A board without CHR ROM has chrCRC 0, the CRC of nothing.
 const CartridgeRecord* find_by_content(uint32_t prgCRC, uint32_t chrCRC);
+const CartridgeRecord* find_by_content_in(const CartridgeTables& tables, uint32_t prgCRC, uint32_t chrCRC);
