@@ -10,6 +10,8 @@ namespace {
 
 std::u16string ascii(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
+std::u16string kilobytes(uint32_t bytes) { return ascii(std::to_string(bytes / 1024)) + u"KB"; }
+
 std::u16string hex(uint32_t value) {
   static const char digits[] = "0123456789abcdef";
   std::string out;
@@ -21,13 +23,57 @@ std::u16string hex(uint32_t value) {
 }
 
 void add(IdentifyReport& report, const char* text, std::u16string suffix = {}) {
-  report.lines.push_back(IdentifyLine{{}, text, std::move(suffix)});
+  report.lines.push_back(IdentifyLine{{}, text, std::move(suffix), {}});
 }
 
 IdentifyReport endWith(const char* text) {
   IdentifyReport report;
   add(report, text);
   return report;
+}
+
+// The settings lists hold mappers 0-255; NES 2.0 numbers above cannot be chosen,
+// and the user must learn that MMC TYPE was not set for this cartridge.
+constexpr int32_t kLastSelectableMapper = 255;
+
+// "Title (MMC 242, PRG 512KB, CHR 0KB)": the values Info would set for a record.
+std::u16string describe_other(const CartridgeTables& tables, const CartridgeRecord& record) {
+  CartridgeInfo other{};
+  describe_record(tables, record, &other);
+  return std::u16string(other.title) + u" (MMC " + ascii(std::to_string(other.mapper)) + u", PRG " +
+         kilobytes(other.prgSize) + u", CHR " + kilobytes(other.chrSize) + u")";
+}
+
+// The other records a key names, so that the user knows the settings may be
+// those of another cartridge. Placeholders know nothing worth listing.
+void add_shared_key_line(IdentifyReport& report, const CartridgeTables& tables, uint32_t key) {
+  std::vector<const CartridgeRecord*> others;
+  const CrcIndexRange all = records_with_key(tables, key);
+  for (const CrcIndexEntry* e = all.begin; e != all.end; ++e) {
+    const CartridgeRecord& record = tables.cartridges[e->position];
+    if (e != all.begin && record.prgSize != 0) others.push_back(&record);
+  }
+  if (others.empty()) return;
+
+  std::u16string listed;
+  for (size_t i = 0; i < others.size() && i < kSharedKeyListed; ++i) {
+    if (i > 0) listed += u"; ";
+    listed += describe_other(tables, *others[i]);
+  }
+  if (others.size() <= kSharedKeyListed) {
+    report.lines.push_back(IdentifyLine{
+        {},
+        QT_TRANSLATE_NOOP("MainTab", "Other cartridges have the same key, so the settings may need a change: %1"),
+        {},
+        {listed}});
+  } else {
+    report.lines.push_back(IdentifyLine{
+        {},
+        QT_TRANSLATE_NOOP("MainTab",
+                          "Other cartridges have the same key, so the settings may need a change: %1 and %2 more"),
+        {},
+        {listed, ascii(std::to_string(others.size() - kSharedKeyListed))}});
+  }
 }
 
 }  // namespace
@@ -37,12 +83,14 @@ int32_t save_ram_size(const char16_t* save) {
   return 8192;
 }
 
-IdentifyReport report_for_key(uint32_t key) {
+IdentifyReport report_for_key(uint32_t key) { return report_for_key(builtin_tables(), key); }
+
+IdentifyReport report_for_key(const CartridgeTables& tables, uint32_t key) {
   IdentifyReport report;
   report.closeWithSeparator = true;
 
   CartridgeInfo info{};
-  if (find_cartridge(key, &info) == 0) {
+  if (find_cartridge_in(tables, key, &info) == 0) {
     if (key == kBlankKey) {
       add(report, QT_TRANSLATE_NOOP("MainTab", "Find black Cartridge."));
       add(report, QT_TRANSLATE_NOOP("MainTab", "Also maybe it's broken or not insert a cartrigde."));
@@ -55,13 +103,22 @@ IdentifyReport report_for_key(uint32_t key) {
   }
 
   report.found = true;
-  report.lines.push_back(IdentifyLine{u"\r\n", QT_TRANSLATE_NOOP("MainTab", "--Cartridge information--"), {}});
+  report.lines.push_back(IdentifyLine{u"\r\n", QT_TRANSLATE_NOOP("MainTab", "--Cartridge information--"), {}, {}});
   if (info.title) add(report, QT_TRANSLATE_NOOP("MainTab", "Title: "), info.title);
   if (info.description) add(report, QT_TRANSLATE_NOOP("MainTab", "Description: "), info.description);
   if (info.publisher) add(report, QT_TRANSLATE_NOOP("MainTab", "Publisher: "), info.publisher);
   if (info.date) add(report, QT_TRANSLATE_NOOP("MainTab", "Year: "), info.date);
-  add(report, QT_TRANSLATE_NOOP("MainTab", "PRG Size: "), ascii(std::to_string(info.prgSize / 1024)) + u"KB");
-  add(report, QT_TRANSLATE_NOOP("MainTab", "CHR Size: "), ascii(std::to_string(info.chrSize / 1024)) + u"KB");
+  add(report, QT_TRANSLATE_NOOP("MainTab", "PRG Size: "), kilobytes(info.prgSize));
+  add(report, QT_TRANSLATE_NOOP("MainTab", "CHR Size: "), kilobytes(info.chrSize));
+  if (info.mapper > kLastSelectableMapper) {
+    report.lines.push_back(IdentifyLine{
+        {},
+        QT_TRANSLATE_NOOP("MainTab",
+                          "This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was."),
+        {},
+        {ascii(std::to_string(info.mapper))}});
+  }
+  add_shared_key_line(report, tables, key);
 
   IdentifiedSettings& settings = report.settings;
   settings.mapper = info.mapper;

@@ -10,6 +10,7 @@
 #include "device/channel.h"
 #include "device/commands.h"
 #include "device/flash_cipher.h"
+#include "engine/dump_verification.h"
 #include "engine/script_host.h"
 #include "engine/translatable.h"
 
@@ -144,10 +145,13 @@ void TransferJob::run() {
 
   if (operation == DumpRom) {
     write_ines_header(buffer.data(), mmcType, prgSize, chrSize, mirType, ramSize);
-    log(QT_TRANSLATE_NOOP("FamicomThread", "PRG CRC: 0x"),
-        hex(crc32(buffer.data() + kInesHeaderSize, static_cast<size_t>(prgSize))));
-    log(QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"),
-        hex(crc32(buffer.data() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize))));
+    const DumpedImage dumped{crc32(buffer.data() + kInesHeaderSize, static_cast<size_t>(prgSize)),
+                             static_cast<uint32_t>(prgSize),
+                             crc32(buffer.data() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize)),
+                             static_cast<uint32_t>(chrSize)};
+    log(QT_TRANSLATE_NOOP("FamicomThread", "PRG CRC: 0x"), hex(dumped.prgCRC));
+    log(QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"), hex(dumped.chrCRC));
+    for (const VerificationLine& line : verify_dump(builtin_tables(), dumped, prgCRC)) log(line.text, line.suffix);
   }
   if (operation == DumpRom || operation == ReadSram) {
     if (write_result_file(filePath.c_str(), buffer.data(), totalSize) != totalSize)

@@ -216,6 +216,18 @@ Quit anyway?</source>
         <source>CHR Size: </source>
         <translation>CHR 大小：</translation>
     </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1</source>
+        <translation>其他卡带也使用这个识别码，设置可能需要更改：%1</translation>
+    </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1 and %2 more</source>
+        <translation>其他卡带也使用这个识别码，设置可能需要更改：%1，另有 %2 个</translation>
+    </message>
+    <message>
+        <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
+        <translation>此卡带使用 Mapper %1，MMC 类型中无法选择：MMC 类型保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -368,6 +380,26 @@ Quit anyway?</source>
     <message>
         <source>Job aborted.</source>
         <translation>任务已中止。</translation>
+    </message>
+    <message>
+        <source>Verified: </source>
+        <translation>校验通过：</translation>
+    </message>
+    <message>
+        <source>No known cartridge has these checksums.</source>
+        <translation>没有已知卡带具有这些校验值。</translation>
+    </message>
+    <message>
+        <source>Warning: the PRG differs from the cartridge Info identified, which has </source>
+        <translation>警告：PRG 与“信息”识别出的卡带不一致，数据库中该卡带为 </translation>
+    </message>
+    <message>
+        <source>Warning: the CHR differs from the cartridge Info identified, which has </source>
+        <translation>警告：CHR 与“信息”识别出的卡带不一致，数据库中该卡带为 </translation>
+    </message>
+    <message>
+        <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
+        <translation>可能的原因：MMC 类型、PRG 大小或 CHR 大小设置有误，或卡带触点脏污。</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,18 @@ Quit anyway?</translation>
         <source>CHR Size: </source>
         <translation>CHR Size: </translation>
     </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1</source>
+        <translation>Other cartridges have the same key, so the settings may need a change: %1</translation>
+    </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1 and %2 more</source>
+        <translation>Other cartridges have the same key, so the settings may need a change: %1 and %2 more</translation>
+    </message>
+    <message>
+        <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
+        <translation>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -368,6 +380,26 @@ Quit anyway?</translation>
     <message>
         <source>Job aborted.</source>
         <translation>Job aborted.</translation>
+    </message>
+    <message>
+        <source>Verified: </source>
+        <translation>Verified: </translation>
+    </message>
+    <message>
+        <source>No known cartridge has these checksums.</source>
+        <translation>No known cartridge has these checksums.</translation>
+    </message>
+    <message>
+        <source>Warning: the PRG differs from the cartridge Info identified, which has </source>
+        <translation>Warning: the PRG differs from the cartridge Info identified, which has </translation>
+    </message>
+    <message>
+        <source>Warning: the CHR differs from the cartridge Info identified, which has </source>
+        <translation>Warning: the CHR differs from the cartridge Info identified, which has </translation>
+    </message>
+    <message>
+        <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
+        <translation>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,18 @@ Quit anyway?</source>
         <source>CHR Size: </source>
         <translation>CHR サイズ：</translation>
     </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1</source>
+        <translation>同じキーのカートリッジが他にもあります。設定を変える必要があるかもしれません：%1</translation>
+    </message>
+    <message>
+        <source>Other cartridges have the same key, so the settings may need a change: %1 and %2 more</source>
+        <translation>同じキーのカートリッジが他にもあります。設定を変える必要があるかもしれません：%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
+        <translation>このカートリッジはマッパー %1 を使いますが、MMC タイプでは選べません。MMC タイプは変わっていません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -368,6 +380,26 @@ Quit anyway?</source>
     <message>
         <source>Job aborted.</source>
         <translation>処理を中止しました。</translation>
+    </message>
+    <message>
+        <source>Verified: </source>
+        <translation>照合済み：</translation>
+    </message>
+    <message>
+        <source>No known cartridge has these checksums.</source>
+        <translation>このチェックサムを持つ既知のカートリッジはありません。</translation>
+    </message>
+    <message>
+        <source>Warning: the PRG differs from the cartridge Info identified, which has </source>
+        <translation>警告：PRG が「情報」で識別したカートリッジと一致しません。データベースの値：</translation>
+    </message>
+    <message>
+        <source>Warning: the CHR differs from the cartridge Info identified, which has </source>
+        <translation>警告：CHR が「情報」で識別したカートリッジと一致しません。データベースの値：</translation>
+    </message>
+    <message>
+        <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
+        <translation>考えられる原因：MMC タイプ、PRG サイズ、CHR サイズの設定違い、または端子の汚れ。</translation>
     </message>
 </context>
 <context>

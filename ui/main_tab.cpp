@@ -8,6 +8,7 @@
 #include "engine/app_data.h"
 #include "engine/famicom_thread.h"
 #include "engine/identify.h"
+#include "engine/placeholders.h"
 #include "ui/console.h"
 #include "ui/settings.h"
 #include "ui/user_dialogs.h"
@@ -128,7 +129,9 @@ void MainTab::print_error(int err) {
 void MainTab::push_info() {
   const IdentifyReport report = identify_cartridge(settings->getCheckType() ? 1 : 0);
   for (const IdentifyLine& line : report.lines)
-    info(QString::fromStdU16String(line.prefix) + tr(line.text) + QString::fromStdU16String(line.suffix));
+    info(QString::fromStdU16String(line.prefix +
+                                   fill_placeholders(tr(line.text).toStdU16String(), line.args) +
+                                   line.suffix));
   if (report.found) {
     const IdentifiedSettings& found = report.settings;
     settings->selectMmcType(found.mapper);

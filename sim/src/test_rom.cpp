@@ -50,25 +50,28 @@ std::vector<uint8_t> make_test_rom(const TestRomSpec& shape) {
   return nes;
 }
 
-bool forge_last_prg_bank_crc(std::vector<uint8_t>& nes, uint32_t crc) {
-  NesHeader header;
-  if (!parse_nes_header(nes.data(), nes.size(), header, nullptr) || header.prg_size < kBankSize) return false;
-  const size_t prg_start = kHeaderSize + (header.trainer ? 512 : 0);
-  uint8_t* bank = nes.data() + prg_start + header.prg_size - kBankSize;
+void forge_crc(uint8_t* data, size_t length, size_t at, uint32_t crc) {
   // Register state before the 4 bytes, running forward from the start.
-  const uint32_t before = ~crc32(bank, kForgeOffset);
+  const uint32_t before = ~crc32(data, at);
   // Register state needed after them: run the tail backwards from the target.
   uint32_t after = ~crc;
-  for (size_t i = kBankSize; i-- > kForgeOffset + 4;) {
+  for (size_t i = length; i-- > at + 4;) {
     after = reverse_crc_step(after);
-    after ^= bank[i];
+    after ^= data[i];
   }
   // The state after 4 bytes b is T^4(before ^ b) (little-endian b); invert the
   // four table steps on the target state and recover b.
   uint32_t state = after;
   for (int i = 0; i < 4; ++i) state = reverse_crc_step(state);
   const uint32_t word = state ^ before;
-  for (int i = 0; i < 4; ++i) bank[kForgeOffset + i] = static_cast<uint8_t>(word >> (8 * i));
+  for (int i = 0; i < 4; ++i) data[at + i] = static_cast<uint8_t>(word >> (8 * i));
+}
+
+bool forge_last_prg_bank_crc(std::vector<uint8_t>& nes, uint32_t crc) {
+  NesHeader header;
+  if (!parse_nes_header(nes.data(), nes.size(), header, nullptr) || header.prg_size < kBankSize) return false;
+  const size_t prg_start = kHeaderSize + (header.trainer ? 512 : 0);
+  forge_crc(nes.data() + prg_start + header.prg_size - kBankSize, kBankSize, kForgeOffset, crc);
   return true;
 }
 

@@ -83,9 +83,10 @@ TEST_P(ShippedScriptDump, WritesTheCartridgeImageAndItsCrcs) {
   const uint32_t prg = crc32(rom.data() + 16, c.prg_kb * 1024);
   const uint32_t chr = crc32(rom.data() + 16 + c.prg_kb * 1024, c.chr_kb * 1024);
   const std::vector<std::string> job_lines = sink.texts("FamicomThread");
-  ASSERT_EQ(job_lines.size(), 2u);
+  ASSERT_EQ(job_lines.size(), 3u);
   EXPECT_EQ(job_lines[0], "PRG CRC: 0x" + hex(prg));
   EXPECT_EQ(job_lines[1], "CHR CRC: 0x" + hex(chr));
+  EXPECT_EQ(job_lines[2], "No known cartridge has these checksums.");
 
   std::vector<std::string> host = {"Start dump PRG...", "Dump PRG finish."};
   if (c.chr_kb) host.insert(host.end(), {"Start dump CHR...", "Dump CHR finish."});
@@ -105,6 +106,53 @@ INSTANTIATE_TEST_SUITE_P(Boards, ShippedScriptDump,
                                            BoardCase{3, 32, 32, MirrorHorizontal, 0},
                                            BoardCase{4, 512, 256, MirrorFourScreen, 8192},
                                            BoardCase{7, 256, 0, MirrorAuto, 0}));
+
+// A synthetic cartridge that carries the checksums of Donkey Kong (Japan) in the
+// built-in database, then the same with one byte of PRG or CHR changed. The dump
+// is written every time; only the log tells them apart.
+TEST_F(JobTest, EveryDumpIsCheckedAgainstTheDatabase) {
+  constexpr uint32_t kPrgCRC = 0x06D1A012, kChrCRC = 0xA21D7C2E;
+  const std::string causes = "Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.";
+  const struct {
+    const char* name;
+    long changed;  // offset in the image of the byte changed after forging, -1 none
+    uint32_t identified;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"good dump", -1, kPrgCRC, {"Verified: Donkey Kong (Japan)"}},
+      {"good dump, Info not run", -1, 0, {"Verified: Donkey Kong (Japan)"}},
+      {"PRG byte", 16 + 0x3FFF, kPrgCRC,
+       {"No known cartridge has these checksums.",
+        "Warning: the PRG differs from the cartridge Info identified, which has 16KB, CRC 0x6d1a012", causes}},
+      {"CHR byte", 16 + 0x4000 + 0x1234, kPrgCRC,
+       {"No known cartridge has these checksums.",
+        "Warning: the CHR differs from the cartridge Info identified, which has 8KB, CRC 0xa21d7c2e", causes}},
+      {"CHR byte, Info not run", 16 + 0x4000, 0, {"No known cartridge has these checksums."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink = RecordingSink{};
+    std::vector<uint8_t> rom = sim::make_test_rom({0, 16, 8});
+    sim::forge_crc(rom.data() + 16, 0x4000, 0x100, kPrgCRC);
+    sim::forge_crc(rom.data() + 16 + 0x4000, 0x2000, 0x100, kChrCRC);
+    if (c.changed >= 0) rom[c.changed] ^= 0x40;
+    std::string error;
+    ASSERT_TRUE(dumper.insert(rom, {}, &error)) << error;
+
+    job.prgSize = 0x4000;
+    job.chrSize = 0x2000;
+    job.prgCRC = c.identified;
+    const auto out = dir / "checked.nes";
+    std::filesystem::remove(out);
+    ASSERT_EQ(run(DumpRom, shipped_script(0), out.string()), 1);
+    EXPECT_EQ(read_file(out).size(), rom.size());
+
+    std::vector<std::string> lines = sink.texts("FamicomThread");
+    ASSERT_GE(lines.size(), 2u);
+    lines.erase(lines.begin(), lines.begin() + 2);  // the CRC lines
+    EXPECT_EQ(lines, c.lines);
+  }
+}
 
 TEST_F(JobTest, DumpWithoutChrSkipsTheChrEntryAndLogsCrcZero) {
   insert({0, 32, 8});

@@ -170,10 +170,36 @@ TEST_F(Info, KnownCartridgesAreReportedAndFillTheSettings) {
        {"--Cartridge information--", "Title: 1991 Du Ma Racing (Asia) (Unl)", "PRG Size: 32KB", "CHR Size: 32KB",
         "----"},
        172, 32768, 32768, 0, 0, 0x3458C352u, "32 K"},
+      // Pirate copies share these keys with the licensed release, which answers; the
+      // others follow in one line.
+      {0xC477CDC3u,
+       {"--Cartridge information--", "Title: Mahjong (Japan) (Rev 1)", QString::fromUtf8("Description: 麻雀 [V1.01]"),
+        QString::fromUtf8("Publisher: 任天堂"), "Year: 1983/8/27", "PRG Size: 16KB", "CHR Size: 8KB",
+        "Other cartridges have the same key, so the settings may need a change: "
+        "1996 Aoyunhui Jingji Ban 24-in-1 (Asia) (En) (Pirate) (MMC 242, PRG 512KB, CHR 0KB); "
+        "Mahjong (Japan) (Rev 2) (MMC 0, PRG 16KB, CHR 8KB); Mahjong (Asia) (Ja) (Pirate) (MMC 0, PRG 16KB, CHR 8KB); "
+        "Mahjong (Japan) (Rev 2) (Animal Crossing) (MMC 0, PRG 32KB, CHR 8KB)",
+        "----"},
+       0, 16384, 8192, 0, 0, 0xF86D8D8Au, "16 K"},
+      {0x56147528u,
+       {"--Cartridge information--", "Title: Cobra Command (Japan)", QString::fromUtf8("Description: コブラコマンド"),
+        QString::fromUtf8("Publisher: データイースト"), "Year: 1988/10/21", "PRG Size: 128KB", "CHR Size: 128KB",
+        "Other cartridges have the same key, so the settings may need a change: "
+        "4-in-1 - Unsurpass Air-Combat Series (Asia) (Ja) (Pirate) (MMC 374, PRG 512KB, CHR 512KB); "
+        "Urban Strike (Asia) (Ja) (Pirate) (MMC 1, PRG 128KB, CHR 128KB)",
+        "----"},
+       1, 131072, 131072, 3, 0, 0xE4CF4E13u, "128 K"},
+      // An NES 2.0 mapper number the MMC TYPE list cannot hold: said, and the
+      // previous case's mapper stays while the rest is filled.
+      {0x5F15D59Bu,
+       {"--Cartridge information--", "Title: 1996 Yingyu CAI 3-in-1 (China) (Unl)", "PRG Size: 256KB",
+        "CHR Size: 128KB", "This cartridge uses mapper 519, which MMC TYPE cannot select: MMC TYPE stays as it was.",
+        "----"},
+       1, 262144, 131072, 1, 0, 0xE2654B44u, "256 K"},
       // 144 KB has no PRG SIZE entry: the report shows it, the previous case's selection stays.
       {0xB34B0C47u,
        {"--Cartridge information--", "Title: Korean Igo (Korea) (Unl)", "PRG Size: 144KB", "CHR Size: 0KB", "----"},
-       0, 32768, 0, 1, 0, 0xF956FCEAu, "32 K"},
+       0, 262144, 0, 1, 0, 0xF956FCEAu, "256 K"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(plugged.insert(cartridge(c.key, true)));

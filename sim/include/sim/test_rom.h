@@ -26,6 +26,11 @@ uint8_t test_rom_byte(const TestRomSpec& shape, bool chr, size_t offset);
 // 16-byte header, then PRG and CHR.
 std::vector<uint8_t> make_test_rom(const TestRomSpec& shape);
 
+// Changes the 4 bytes at `at` (at + 4 <= length) so that the CRC-32 of the
+// `length` bytes at `data` becomes `crc`: a synthetic image can carry the
+// checksums of a real cartridge.
+void forge_crc(uint8_t* data, size_t length, size_t at, uint32_t crc);
+
 // Changes 4 bytes of the last 8 KB of PRG (bytes 0x1000-0x1003 of that bank) so
 // that the bank's CRC-32 becomes `crc`. False when the image has no complete PRG.
 bool forge_last_prg_bank_crc(std::vector<uint8_t>& nes, uint32_t crc);
