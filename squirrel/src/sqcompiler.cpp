@@ -54,7 +54,7 @@ const char* TokenText(SQInteger tok) {
 class Compiler {
  public:
   Compiler(SQVM* vm, SQLEXREADFUNC rg, SQUserPointer up, const char* sourcename, bool lineinfo)
-      : _vm(vm), _ss(vm->_ss), _lex(rg, up), _lineinfo(lineinfo) {
+      : _ss(vm->_ss), _lex(rg, up), _lineinfo(lineinfo) {
     _sourcename = MakeString(_ss, sourcename ? sourcename : "");
   }
 
@@ -1792,7 +1792,6 @@ class Compiler {
     _fs->PatchJump(jend, _fs->Pc());
   }
 
-  SQVM* _vm;
   SQSharedState* _ss;
   SQLexer _lex;
   bool _lineinfo;

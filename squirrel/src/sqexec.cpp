@@ -179,6 +179,8 @@ const uint8_t kHoldsFor[8] = {1, 3, 4, 6, 2, 5, 0, 0};
 #define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
 // Threaded dispatch: every handler jumps straight to the next one. Under an
 // instruction budget every entry of the table leads through the count first.
+// A computed goto runs no destructors: a handler closes the block of its
+// temporaries before it dispatches (or leaves through `continue`).
 #define DISPATCH()                                      \
   do {                                                  \
     ++ip;                                               \
@@ -595,11 +597,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       R(I.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
       DISPATCH();                                                                                  \
     }                                                                                              \
-    SQObjectPtr tmp;                                                                               \
-    SAVE();                                                                                        \
-    if (!ArithOp(CH, a, b, tmp)) THROW();                                                          \
-    RELOAD();                                                                                      \
-    R(I.a0) = std::move(tmp);                                                                      \
+    {                                                                                              \
+      SQObjectPtr tmp;                                                                             \
+      SAVE();                                                                                      \
+      if (!ArithOp(CH, a, b, tmp)) THROW();                                                        \
+      RELOAD();                                                                                    \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
     DISPATCH();                                                                                    \
   }
       ARITH(OP_ADD, '+', +, +)
@@ -616,11 +620,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();                                                                                \
       }                                                                                            \
     }                                                                                              \
-    SQObjectPtr tmp;                                                                               \
-    SAVE();                                                                                        \
-    if (!ArithOp(CH, R(I.a1), RB(), tmp)) THROW();                                                 \
-    RELOAD();                                                                                      \
-    R(I.a0) = std::move(tmp);                                                                      \
+    {                                                                                              \
+      SQObjectPtr tmp;                                                                             \
+      SAVE();                                                                                      \
+      if (!ArithOp(CH, R(I.a1), RB(), tmp)) THROW();                                               \
+      RELOAD();                                                                                    \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
     DISPATCH();                                                                                    \
   }
       DIVMOD(OP_DIV, '/', /)
@@ -635,9 +641,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       R(I.a0) = (SQInteger)(EXPR);                                                                 \
       DISPATCH();                                                                                  \
     }                                                                                              \
-    SQObjectPtr tmp;                                                                               \
-    if (!BitwiseOp(I.op, a, b, tmp)) THROW();                                                      \
-    R(I.a0) = std::move(tmp);                                                                      \
+    {                                                                                              \
+      SQObjectPtr tmp;                                                                             \
+      if (!BitwiseOp(I.op, a, b, tmp)) THROW();                                                    \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
     DISPATCH();                                                                                    \
   }
       BITWISE(OP_BAND, x & y)
