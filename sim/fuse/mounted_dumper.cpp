@@ -38,7 +38,8 @@ bool is_command_file(const std::string& name) { return strcasecmp(name.c_str(), 
 
 bool listed(MountedDumper& m, const std::string& name) {
   if (!VirtualDumper::has_file(name)) return false;
-  return !(strcasecmp(name.c_str(), kIdentityFile) == 0 && m.dumper().faults().identity_missing);
+  return !(strcasecmp(name.c_str(), kIdentityFile) == 0 && m.dumper().faults().identity_missing &&
+           m.dumper().faults_act());
 }
 
 void* on_init(struct fuse_conn_info*, struct fuse_config* config) {
@@ -93,7 +94,7 @@ int open_file(const char* path, struct fuse_file_info* fi) {
   fi->keep_cache = 0;
   const bool writing = (fi->flags & O_ACCMODE) != O_RDONLY;
   if (!writing) return 0;
-  if (!is_command_file(name) || m.dumper().faults().unwritable_command_file) return -EACCES;
+  if (!is_command_file(name) || !m.dumper().command_file_writable()) return -EACCES;
   OpenCommandFile* file = m.open_command_file();
   // Opening for writing without truncation keeps the last request, as a file would.
   if (!(fi->flags & O_TRUNC)) {

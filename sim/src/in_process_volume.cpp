@@ -16,7 +16,8 @@ void InProcessVolume::add_volume_front(std::string root, bool removable, Virtual
 
 std::vector<VolumeInfo> InProcessVolume::volumes() {
   std::vector<VolumeInfo> list;
-  for (const auto& v : volumes_) list.push_back(v.info);
+  for (const auto& v : volumes_)
+    if (!(v.dumper && v.dumper->vanished())) list.push_back(v.info);
   return list;
 }
 
@@ -33,7 +34,8 @@ VirtualDumper* InProcessVolume::resolve(const std::string& path, std::string& na
   for (const auto& v : volumes_) {
     std::string root = v.info.root;
     while (!root.empty() && root.back() == '/') root.pop_back();
-    if (root == folder) return v.dumper && VirtualDumper::has_file(name) ? v.dumper : nullptr;
+    if (root == folder)
+      return v.dumper && !v.dumper->vanished() && VirtualDumper::has_file(name) ? v.dumper : nullptr;
   }
   return nullptr;
 }

@@ -57,6 +57,7 @@ uint64_t VirtualDumper::file_size(const std::string& name) const {
 }
 
 long VirtualDumper::read(const std::string& name, uint8_t* dst, size_t length, uint64_t offset) {
+  if (vanished()) return -1;
   if (same_name(name, kDataWindowFile)) return read_window(dst, length, offset);
   if (same_name(name, kIdentityFile)) return read_identity(dst, length, offset);
   if (same_name(name, kCommandFile)) {
@@ -69,11 +70,13 @@ long VirtualDumper::read(const std::string& name, uint8_t* dst, size_t length, u
 }
 
 long VirtualDumper::read_window(uint8_t* dst, size_t length, uint64_t offset) {
-  if (faults_.failing_reads) return -1;
+  const bool faulty = faults_act();
+  if (faults_.reads_before) --faults_.reads_before;
+  if (faulty && faults_.failing_reads) return -1;
   if (offset >= kDataWindowSize) return 0;
   size_t n = std::min<uint64_t>(length, kDataWindowSize - offset);
-  if (faults_.short_reads) n /= 2;
-  const bool flip = faults_.unstable_reads && (window_reads_++ % 2 == 1);
+  if (faulty && faults_.short_reads) n /= 2;
+  const bool flip = faulty && faults_.unstable_reads && (unstable_reads_++ % 2 == 1);
   for (size_t i = 0; i < n; ++i) {
     const auto address = static_cast<uint16_t>(offset + i);
     uint8_t value = 0xFF;
@@ -84,7 +87,7 @@ long VirtualDumper::read_window(uint8_t* dst, size_t length, uint64_t offset) {
 }
 
 long VirtualDumper::read_identity(uint8_t* dst, size_t length, uint64_t offset) {
-  if (faults_.identity_missing) return -1;
+  if (faults_.identity_missing && faults_act()) return -1;
   if (offset >= kIdentityFileSize) return 0;
   const size_t n = std::min<uint64_t>(length, kIdentityFileSize - offset);
   for (size_t i = 0; i < n; ++i) {
@@ -100,7 +103,10 @@ long VirtualDumper::read_identity(uint8_t* dst, size_t length, uint64_t offset) 
 }
 
 long VirtualDumper::write(const std::string& name, const uint8_t* src, size_t length) {
-  if (!same_name(name, kCommandFile) || faults_.unwritable_command_file) return 0;
+  if (vanished() || !same_name(name, kCommandFile)) return 0;
+  const bool writable = command_file_writable();
+  if (faults_.commands_before) --faults_.commands_before;
+  if (!writable) return 0;
   last_request_.assign(src, src + length);
   run_request(src, length);
   return static_cast<long>(length);

@@ -163,6 +163,17 @@ TEST_F(DeviceOnVirtualDumper, DiscoveryFindsTheDumperAmongOtherVolumes) {
   EXPECT_FALSE(find_dumper());
 }
 
+TEST_F(DeviceOnVirtualDumper, AVanishedDumperIsNeitherListedNorReachable) {
+  ASSERT_TRUE(find_dumper());
+  ASSERT_EQ(init_device(0), 512);
+  dumper.faults().vanished = true;
+  for (const VolumeInfo& v : volume.volumes()) EXPECT_NE(v.root, sim::InProcessVolume::kDefaultRoot);
+  uint8_t byte = 0;
+  EXPECT_EQ(DeviceOps.read_cpu(0x8000, &byte, 1), -1);
+  EXPECT_EQ(init_device(0), 0);
+  EXPECT_FALSE(find_dumper());
+}
+
 TEST_F(DeviceOnVirtualDumper, HostPathsAreNotItsBusiness) {
   uint8_t byte;
   EXPECT_EQ(volume.read_uncached("/home/user/game.nes", &byte, 1, 0), -1);

@@ -136,6 +136,7 @@ TEST_F(Firmware, FaultSwitches) {
     bool sim::DumperFaults::*fault;
   };
   const std::vector<Case> cases = {
+      {"vanished", &sim::DumperFaults::vanished},
       {"unwritable_command_file", &sim::DumperFaults::unwritable_command_file},
       {"failing_reads", &sim::DumperFaults::failing_reads},
       {"short_reads", &sim::DumperFaults::short_reads},
@@ -154,20 +155,60 @@ TEST_F(Firmware, FaultSwitches) {
     const long read_b = d.read("DUMP.ROM", b.data(), b.size(), 0x8000);
     const long identity = d.read("H-DRIVER.DMP", id.data(), id.size(), sim::kIdentityRecordOffset);
 
-    EXPECT_EQ(written, c.fault == &sim::DumperFaults::unwritable_command_file ? 0 : 512);
-    if (c.fault == &sim::DumperFaults::unwritable_command_file) {
+    const bool gone = c.fault == &sim::DumperFaults::vanished;
+    const bool refuses = gone || c.fault == &sim::DumperFaults::unwritable_command_file;
+    EXPECT_EQ(written, refuses ? 0 : 512);
+    if (refuses) {
       EXPECT_TRUE(d.blocks().empty());
     }
-    const long expected_read = c.fault == &sim::DumperFaults::failing_reads ? -1
-                               : c.fault == &sim::DumperFaults::short_reads ? 512
-                                                                            : 1024;
+    const long expected_read = (gone || c.fault == &sim::DumperFaults::failing_reads) ? -1
+                               : c.fault == &sim::DumperFaults::short_reads       ? 512
+                                                                                  : 1024;
     EXPECT_EQ(read_a, expected_read);
     EXPECT_EQ(read_b, expected_read);
     if (read_a > 0) {
       EXPECT_EQ(a == b, c.fault != &sim::DumperFaults::unstable_reads);
     }
-    EXPECT_EQ(identity, c.fault == &sim::DumperFaults::identity_missing ? -1 : 16);
+    EXPECT_EQ(identity, (gone || c.fault == &sim::DumperFaults::identity_missing) ? -1 : 16);
   }
+}
+
+// A switch waits until both of its countdowns have run out; each counts only
+// its own kind of access, and only accesses served while it waits.
+TEST_F(Firmware, FaultsStrikeAfterTheirCountdown) {
+  const auto request = cpu_write_block(0x8000, 1);
+  uint8_t page[1024];
+  auto read = [&] { return dumper.read("DUMP.ROM", page, sizeof page, 0x8000); };
+  auto write = [&] { return dumper.write("CMD.CMD", request.data(), request.size()); };
+
+  dumper.faults().failing_reads = true;
+  dumper.faults().reads_before = 2;
+  EXPECT_EQ(write(), 512) << "commands do not count reads down";
+  EXPECT_EQ(read(), 1024);
+  EXPECT_EQ(read(), 1024);
+  EXPECT_EQ(read(), -1);
+  EXPECT_EQ(read(), -1) << "once it acts, it stays";
+
+  dumper.faults() = {};
+  dumper.faults().unwritable_command_file = true;
+  dumper.faults().commands_before = 1;
+  dumper.faults().reads_before = 1;
+  EXPECT_EQ(write(), 512);
+  EXPECT_EQ(write(), 512) << "the read countdown has not run out yet";
+  EXPECT_EQ(read(), 1024);
+  EXPECT_EQ(write(), 0);
+
+  dumper.faults() = {};
+  dumper.faults().unstable_reads = true;
+  dumper.faults().reads_before = 1;
+  std::vector<std::vector<uint8_t>> pages;
+  for (int i = 0; i < 4; ++i) {
+    read();
+    pages.emplace_back(page, page + sizeof page);
+  }
+  EXPECT_EQ(pages[0], pages[1]) << "the first read after the countdown is still clean";
+  EXPECT_NE(pages[1], pages[2]);
+  EXPECT_EQ(pages[1], pages[3]);
 }
 
 TEST(FirmwareWithoutCartridge, ReadsOpenBusAndAcceptsCommands) {

@@ -1,7 +1,8 @@
 // The volume platform of a process that has the dumper inside it: presents a
 // VirtualDumper as a removable volume (and, for discovery, any other volumes a
 // test adds) without touching the file system. Paths not on one of its
-// volumes are not found.
+// volumes are not found; a dumper whose `vanished` fault acts is neither
+// listed nor found, as if it had been unplugged.
 #pragma once
 
 #include <string>

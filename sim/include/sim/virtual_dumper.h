@@ -33,13 +33,20 @@ struct ReceivedBlock {
   std::array<uint8_t, 480> payload{};
 };
 
-// Switches that make the dumper misbehave the way real hardware can.
+// Switches that make the dumper misbehave the way real hardware can. A switch
+// that is on acts only once `reads_before` more reads of the data window and
+// `commands_before` more writes of the command file have been served (each
+// served one counts its number down), so a fault can strike at a chosen point
+// of a job; 0 and 0 make it act at once.
 struct DumperFaults {
+  bool vanished = false;                 // the volume is gone: no file of it can be read or written
   bool unwritable_command_file = false;  // writes to CMD.CMD fail (0) and run nothing
   bool failing_reads = false;            // reads of DUMP.ROM fail (-1)
   bool short_reads = false;              // reads of DUMP.ROM deliver half of what was asked
   bool unstable_reads = false;           // every second read of DUMP.ROM has bit 0 flipped
   bool identity_missing = false;         // H-DRIVER.DMP cannot be read (-1)
+  uint64_t reads_before = 0;
+  uint64_t commands_before = 0;
 };
 
 // How the firmware programs flash (OP_FLASH_CONFIG): the two unlock addresses
@@ -86,6 +93,11 @@ class VirtualDumper {
   std::vector<uint8_t> prg_ram() const;
 
   DumperFaults& faults() { return faults_; }
+  // Whether the switches that are on act now (their countdowns have run out).
+  bool faults_act() const { return faults_.reads_before == 0 && faults_.commands_before == 0; }
+  // The volume is gone, for the volumes that present this dumper.
+  bool vanished() const { return faults_.vanished && faults_act(); }
+  bool command_file_writable() const { return !(faults_.unwritable_command_file && faults_act()); }
   void set_clock(Clock clock);
 
  private:
@@ -104,7 +116,7 @@ class VirtualDumper {
   std::array<uint8_t, 16> key_response_{};
   FlashConfig flash_config_;
   DumperFaults faults_;
-  uint64_t window_reads_ = 0;
+  uint64_t unstable_reads_ = 0;  // reads served while unstable_reads acted
   std::mt19937 random_;
   std::unique_ptr<Blowfish> cipher_;  // keyed with the first 8 bytes of the key response
   std::vector<uint8_t> last_request_;
