@@ -17,6 +17,14 @@ class SignalSink : public JobSink {
     line += QString::fromUtf8(suffix.data(), static_cast<int>(suffix.size()));
     emit thread_.log(line);
   }
+  void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) override {
+    std::vector<std::u16string> wide;
+    // Paths and the system's reasons come in the local 8-bit encoding.
+    for (const std::string& arg : args)
+      wide.push_back(QString::fromLocal8Bit(arg.data(), static_cast<int>(arg.size())).toStdU16String());
+    emit thread_.log(QString::fromStdU16String(
+        fill_placeholders(QCoreApplication::translate(context, text.c_str()).toStdU16String(), wide)));
+  }
   void progress(int done, int max) override { emit thread_.set_progress(done, max); }
   void finished(int result) override { emit thread_.error(result); }
 

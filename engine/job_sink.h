@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/placeholders.h"
 
 class JobSink {
  public:
@@ -13,6 +16,14 @@ class JobSink {
   // untranslated `suffix` (digits, for instance) follows it. An empty context
   // means `text` must be shown as it is (script output, UTF-8).
   virtual void log(const char* context, const std::string& text, const std::string& suffix) = 0;
+
+  // One log line whose fixed text has places %1, %2, ... for `args` (a path,
+  // a number, the system's reason), filled after translation so that each
+  // language can put them where its sentence needs them. A sink that does not
+  // translate may keep this: it fills the English text.
+  virtual void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) {
+    log(context, fill_placeholders(text, args), "");
+  }
 
   virtual void progress(int done, int max) = 0;
 

@@ -1,7 +1,7 @@
 #include "engine/transfer_job.h"
 
-#include <sys/stat.h>
-
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -11,6 +11,7 @@
 #include "device/commands.h"
 #include "device/flash_cipher.h"
 #include "engine/dump_verification.h"
+#include "engine/job_files.h"
 #include "engine/script_host.h"
 #include "engine/translatable.h"
 
@@ -25,6 +26,41 @@ std::string hex(uint32_t value) {
   return digits;
 }
 
+void log_line(TransferJob& job, const char* text, const std::string& suffix = std::string()) {
+  if (job.sink) job.sink->log(kJobContext, text, suffix);
+}
+
+void log_line_args(TransferJob& job, const char* text, const std::vector<std::string>& args) {
+  if (job.sink) job.sink->log_args(kJobContext, text, args);
+}
+
+// The line after "Load file failed." or "Save file error.": which file, and why.
+void log_file_problem(TransferJob& job, const char* failure, const FileProblem& problem, bool writing) {
+  log_line(job, failure);
+  log_line_args(job,
+                writing ? QT_TRANSLATE_NOOP("FamicomThread", "Could not write %1: %2")
+                        : QT_TRANSLATE_NOOP("FamicomThread", "Could not read %1: %2"),
+                {problem.path, problem.reason});
+}
+
+bool load_failed(TransferJob& job, const FileProblem& problem) {
+  log_file_problem(job, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."), problem, false);
+  return false;
+}
+
+// A file that is shorter than the job needs: both sizes, in bytes.
+bool load_too_short(TransferJob& job, long long size, long long needed) {
+  log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+  log_line_args(job, QT_TRANSLATE_NOOP("FamicomThread", "%1 holds %2 bytes; %3 are needed."),
+                {job.filePath, std::to_string(size), std::to_string(needed)});
+  return false;
+}
+
+bool save_failed(TransferJob& job, const FileProblem& problem) {
+  log_file_problem(job, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."), problem, true);
+  return false;
+}
+
 bool allocate(TransferJob& job, long long size) {
   if (size < 0 || size > 0x7FFFFFFF) return false;
   try {
@@ -36,57 +72,73 @@ bool allocate(TransferJob& job, long long size) {
   return true;
 }
 
-long long host_file_size(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_size);
+bool alloc_failed(TransferJob& job) {
+  log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed."));
+  return false;
 }
 
-// Prepares the image buffer for the job's Operation. nullptr when ready, else
-// the message that ends the job.
-const char* prepare(TransferJob& job) {
+bool prepare_flash(TransferJob& job) {
+  FileProblem problem;
+  if (!read_job_file(job.filePath, job.buffer, &problem)) {
+    return problem.error == ENOMEM ? alloc_failed(job) : load_failed(job, problem);
+  }
+  job.totalSize = static_cast<int>(job.buffer.size());
+  // The natives only see what the header announces; an image shorter than
+  // that is refused here rather than flashed with a hole.
+  if (job.totalSize < kInesHeaderSize) return load_too_short(job, job.totalSize, kInesHeaderSize);
+  const int prg = job.buffer[4] * kPrgUnit;
+  const int chr = job.buffer[5] * kChrUnit;
+  const long long needed = static_cast<long long>(kInesHeaderSize) + prg + chr;
+  if (needed > job.totalSize) return load_too_short(job, job.totalSize, needed);
+  uint8_t key[kKeyBufferSize] = {};
+  request_key(key, kKeyBufferSize);  // a failed request leaves the cleared key
+  set_flash_key(key);
+  job.prgSize = prg;
+  job.chrSize = chr;
+  job.prgPos = kInesHeaderSize;
+  job.chrPos = kInesHeaderSize + prg;
+  return true;
+}
+
+bool prepare_save_write(TransferJob& job) {
+  FileProblem problem;
+  std::vector<uint8_t> save;
+  if (!read_job_file(job.filePath, save, &problem)) {
+    return problem.error == ENOMEM ? alloc_failed(job) : load_failed(job, problem);
+  }
+  if (save.size() < static_cast<size_t>(job.ramSize)) return load_too_short(job, static_cast<long long>(save.size()), job.ramSize);
+  if (!allocate(job, job.ramSize)) return alloc_failed(job);
+  std::copy(save.begin(), save.begin() + job.ramSize, job.buffer.begin());
+  return true;
+}
+
+// Prepares the image buffer (and for a dump or save read, the result file) for
+// the job's Operation. False when the job cannot go on; the reason is logged.
+bool prepare(TransferJob& job, ResultFile& result) {
+  auto start_result_file = [&] {
+    FileProblem problem;
+    return result.create(job.filePath, &problem) || save_failed(job, problem);
+  };
   switch (job.operation) {
     case DumpRom:
       job.prgPos = kInesHeaderSize;
       job.chrPos = kInesHeaderSize + job.prgSize;
       if (job.prgSize < 0 || job.chrSize < 0 ||
           !allocate(job, static_cast<long long>(kInesHeaderSize) + job.prgSize + job.chrSize))
-        return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
-      return nullptr;
-    case FlashRom: {
-      const long long size = host_file_size(job.filePath);
-      if (size < 0) return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
-      if (!allocate(job, size)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
-      if (read_host_file(job.filePath.c_str(), job.buffer.data(), job.totalSize, 0) != job.totalSize)
-        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
-      // The natives only see what the header announces; an image shorter than
-      // that is refused here rather than flashed with a hole.
-      if (job.totalSize < kInesHeaderSize) return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
-      const int prg = job.buffer[4] * kPrgUnit;
-      const int chr = job.buffer[5] * kChrUnit;
-      if (static_cast<long long>(kInesHeaderSize) + prg + chr > job.totalSize)
-        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
-      uint8_t key[kKeyBufferSize] = {};
-      request_key(key, kKeyBufferSize);  // a failed request leaves the cleared key
-      set_flash_key(key);
-      job.prgSize = prg;
-      job.chrSize = chr;
-      job.prgPos = kInesHeaderSize;
-      job.chrPos = kInesHeaderSize + prg;
-      return nullptr;
-    }
+        return alloc_failed(job);
+      return start_result_file();
+    case FlashRom:
+      return prepare_flash(job);
     case ReadSram:
       job.prgPos = 0;
-      if (!allocate(job, job.ramSize)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
-      return nullptr;
+      if (!allocate(job, job.ramSize)) return alloc_failed(job);
+      return start_result_file();
     case WriteSram:
       job.prgPos = 0;
-      if (!allocate(job, job.ramSize)) return QT_TRANSLATE_NOOP("FamicomThread", "Alloc memory failed.");
-      if (read_host_file(job.filePath.c_str(), job.buffer.data(), job.ramSize, 0) != job.ramSize)
-        return QT_TRANSLATE_NOOP("FamicomThread", "Load file failed.");
-      return nullptr;
+      return prepare_save_write(job);
     default:
-      return QT_TRANSLATE_NOOP("FamicomThread", "Unknow operate.");
+      log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Unknow operate."));
+      return false;
   }
 }
 
@@ -115,31 +167,30 @@ void TransferJob::run() {
   chrPos = 0;
   totalSize = 0;
   buffer.clear();
+  ResultFile result;
 
-  auto log = [this](const char* text, const std::string& suffix = std::string()) {
-    if (sink) sink->log(kJobContext, text, suffix);
-  };
-  auto end = [this](int result) {
+  auto end = [this, &result](int outcome) {
+    result.discard();
     buffer.clear();
     buffer.shrink_to_fit();
     if (sink) {
       sink->progress(1, 1);
-      sink->finished(result);
+      sink->finished(outcome);
     }
   };
   auto fail = [&](const char* message) {
-    log(message);
+    log_line(*this, message);
     end(0);
   };
 
   if (!find_dumper()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Can not open RI Duduri."));
   if (init_device(checkType) == 0)
     return fail(QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
-  if (const char* message = prepare(*this)) return fail(message);
+  if (!prepare(*this, result)) return end(0);
   if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
 
   if (!run_mapper_script(*this)) {
-    if (aborted()) log(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
+    if (aborted()) log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
     return end(0);
   }
 
@@ -149,13 +200,19 @@ void TransferJob::run() {
                              static_cast<uint32_t>(prgSize),
                              crc32(buffer.data() + kInesHeaderSize + prgSize, static_cast<size_t>(chrSize)),
                              static_cast<uint32_t>(chrSize)};
-    log(QT_TRANSLATE_NOOP("FamicomThread", "PRG CRC: 0x"), hex(dumped.prgCRC));
-    log(QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"), hex(dumped.chrCRC));
-    for (const VerificationLine& line : verify_dump(builtin_tables(), dumped, prgCRC)) log(line.text, line.suffix);
+    log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "PRG CRC: 0x"), hex(dumped.prgCRC));
+    log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"), hex(dumped.chrCRC));
+    for (const VerificationLine& line : verify_dump(builtin_tables(), dumped, prgCRC))
+      log_line(*this, line.text, line.suffix);
   }
   if (operation == DumpRom || operation == ReadSram) {
-    if (write_result_file(filePath.c_str(), buffer.data(), totalSize) != totalSize)
-      return fail(QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
+    // A tool that is quitting writes nothing, even when the script got to its end.
+    if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
+    FileProblem problem;
+    if (!result.commit(buffer.data(), static_cast<size_t>(totalSize), &problem)) {
+      save_failed(*this, problem);
+      return end(0);
+    }
   }
   end(1);
 }

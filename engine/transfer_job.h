@@ -69,9 +69,3 @@ struct TransferJob {
 // mirroring and save memory.
 void write_ines_header(uint8_t header[16], int mmcType, int prgSize, int chrSize, int mirType,
                        int ramSize);
-
-// Writes `length` bytes to `path` without ever destroying an existing file of
-// that name on a failed or partial write: the bytes go to a temporary file in
-// the same folder, which replaces `path` only once all of them are on disk.
-// Returns the bytes written (`length` on success).
-long write_result_file(const char* path, const uint8_t* data, long length);

@@ -401,6 +401,18 @@ Quit anyway?</source>
         <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
         <translation>可能的原因：MMC 类型、PRG 大小或 CHR 大小设置有误，或卡带触点脏污。</translation>
     </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes; %3 are needed.</source>
+        <translation>%1 只有 %2 字节，需要 %3 字节。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

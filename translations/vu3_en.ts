@@ -401,6 +401,18 @@ Quit anyway?</translation>
         <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
         <translation>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</translation>
     </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes; %3 are needed.</source>
+        <translation>%1 holds %2 bytes; %3 are needed.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -401,6 +401,18 @@ Quit anyway?</source>
         <source>Likely causes: a wrong MMC TYPE, PRG SIZE or CHR SIZE, or dirty contacts.</source>
         <translation>考えられる原因：MMC タイプ、PRG サイズ、CHR サイズの設定違い、または端子の汚れ。</translation>
     </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 bytes; %3 are needed.</source>
+        <translation>%1 は %2 バイトしかありません。%3 バイト必要です。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

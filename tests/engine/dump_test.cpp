@@ -1,5 +1,6 @@
 // Dumps through the shipped mapper scripts: the file is the cartridge's exact
 // image behind the header built from the settings, and the log carries its CRCs.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
@@ -215,20 +216,48 @@ TEST_F(JobTest, WriteThatStopsShortKeepsTheExistingFile) {
   std::signal(SIGXFSZ, previous);
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(sink.lines.back().full(), "Save file error.");
+  ASSERT_GE(sink.lines.size(), 2u);
+  EXPECT_EQ(sink.lines[sink.lines.size() - 2].full(), "Save file error.");
+  EXPECT_EQ(sink.lines.back().full(), "Could not write " + out.string() + ": " + std::strerror(EFBIG));
   EXPECT_TRUE(read_file(out) == old);
   for (const auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_TRUE(e.path() == out || e.path().extension() == ".nut") << e.path();
 }
 
-TEST_F(JobTest, UnwritableResultFileIsASaveError) {
-  insert({0, 32, 8});
-  job.prgSize = 32768;
-  job.chrSize = 8192;
-  const auto out = dir / "no-such-folder" / "x.nes";
-  EXPECT_EQ(run(DumpRom, shipped_script(0), out.string()), 0);
-  EXPECT_EQ(sink.lines.back().full(), "Save file error.");
-  EXPECT_EQ(sink.events.back(), "end 0");
+// A folder that cannot take the file is found out before the cartridge is
+// read: the user does not wait for a dump that cannot be saved.
+TEST_F(JobTest, AnUnwritableTargetFailsBeforeTheFirstCartridgeRead) {
+  struct Case {
+    std::string target;
+    int error;
+  };
+  const Case cases[] = {
+      {(dir / "no-such-folder" / "x.nes").string(), ENOENT},
+#ifdef __linux__
+      {"/sys/vu3-dump.nes", EACCES},
+#endif
+  };
+  ReadRecordingVolume reads(dumper);
+  set_volume_platform(&reads);
+  sim::TestRomSpec shape{1, 128, 32};
+  shape.battery = true;
+  insert(shape);
+  job.prgSize = 128 * 1024;
+  job.chrSize = 32 * 1024;
+  job.ramSize = 8192;
+  for (const int operation : {DumpRom, ReadSram}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.target + (operation == DumpRom ? " dump" : " save read"));
+      sink = RecordingSink{};
+      reads.offsets.clear();
+      EXPECT_EQ(run(operation, shipped_script(1), c.target), 0);
+      EXPECT_TRUE(reads.offsets.empty()) << reads.offsets.size() << " cartridge reads";
+      EXPECT_EQ(sink.texts("FamicomThread"),
+                (std::vector<std::string>{"Save file error.",
+                                          "Could not write " + c.target + ": " + std::strerror(c.error)}));
+      EXPECT_TRUE(sink.texts("QObject").empty()) << "no script entry ran";
+    }
+  }
 }
 
 TEST_F(JobTest, JobEndsWithAMessageWhenItCannotStart) {

@@ -1,4 +1,7 @@
 // Flashing: erase, wait for the erase, program; and when Cancel may end it.
+#include <cerrno>
+#include <cstring>
+
 #include "job_fixture.h"
 
 namespace {
@@ -60,14 +63,19 @@ TEST_F(JobTest, ImageShorterThanItsHeaderIsRefusedBeforeAnyScriptRuns) {
   write_file(file, image);
   dumper.clear_blocks();
   EXPECT_EQ(run(FlashRom, script("function cpu_erase(d, a, b) { print(\"ran\"); }\n"), file.string()), 0);
-  EXPECT_EQ(sink.lines.size(), 1u);
-  EXPECT_TRUE(sink.logged("Load file failed."));
+  EXPECT_EQ(sink.texts("FamicomThread"),
+            (std::vector<std::string>{"Load file failed.", file.string() + " holds " +
+                                                               std::to_string(image.size()) + " bytes; " +
+                                                               std::to_string(image.size() + 1) + " are needed."}));
+  EXPECT_FALSE(sink.logged("ran"));
   EXPECT_EQ(blocks_with(OP_CPU_WRITE_FLASH) + blocks_with(OP_PRG_FLASH) + blocks_with(OP_CHR_FLASH), 0u);
 }
 
 TEST_F(JobTest, MissingImageFileFailsToLoad) {
-  EXPECT_EQ(run(FlashRom, shipped_script(0), (dir / "absent.nes").string()), 0);
-  EXPECT_TRUE(sink.logged("Load file failed."));
+  const std::string absent = (dir / "absent.nes").string();
+  EXPECT_EQ(run(FlashRom, shipped_script(0), absent), 0);
+  EXPECT_EQ(sink.texts("FamicomThread"),
+            (std::vector<std::string>{"Load file failed.", "Could not read " + absent + ": " + std::strerror(ENOENT)}));
 }
 
 // Cancel is only looked at by the erase polls.

@@ -76,6 +76,17 @@ inline void write_file(const std::filesystem::path& p, const std::vector<uint8_t
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Records where the data window is read.
+class ReadRecordingVolume : public sim::InProcessVolume {
+ public:
+  using sim::InProcessVolume::InProcessVolume;
+  std::vector<uint64_t> offsets;
+  long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
+    if (path.find(kDataWindowFile) != std::string::npos) offsets.push_back(offset);
+    return sim::InProcessVolume::read_uncached(path, dst, length, offset);
+  }
+};
+
 class JobTest : public ::testing::Test {
  protected:
   void SetUp() override {

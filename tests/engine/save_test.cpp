@@ -1,4 +1,9 @@
 // Save memory: read into a file, write back from a file.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "job_fixture.h"
 
 namespace {
@@ -42,9 +47,29 @@ TEST_F(JobTest, ShortSaveFileSendsNothingToTheCartridge) {
   job.ramSize = 8192;
   dumper.clear_blocks();
   EXPECT_EQ(run(WriteSram, shipped_script(1), save.string()), 0);
-  EXPECT_EQ(sink.lines.size(), 1u);
-  EXPECT_TRUE(sink.logged("Load file failed."));
+  EXPECT_EQ(sink.texts("FamicomThread"),
+            (std::vector<std::string>{"Load file failed.", save.string() + " holds 8191 bytes; 8192 are needed."}));
   for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
+}
+
+// A FIFO or a device picked by mistake is refused at once, as FLASH refuses
+// it, instead of the job waiting for data that never comes.
+TEST_F(JobTest, SaveWriteRefusesWhatIsNotARegularFile) {
+  sim::TestRomSpec shape{1, 128, 32};
+  shape.battery = true;
+  insert(shape);
+  const auto fifo = dir / "pipe.sav";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  job.ramSize = 8192;
+  for (const int operation : {WriteSram, FlashRom}) {
+    sink = RecordingSink{};
+    dumper.clear_blocks();
+    EXPECT_EQ(run(operation, shipped_script(1), fifo.string()), 0);
+    EXPECT_EQ(sink.texts("FamicomThread"),
+              (std::vector<std::string>{"Load file failed.",
+                                        "Could not read " + fifo.string() + ": " + std::strerror(EINVAL)}));
+    for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
+  }
 }
 
 }  // namespace

@@ -139,17 +139,6 @@ TEST_F(JobTest, ListWritesSendAtMostEightPairsAndNothingOnBadTypes) {
   }
 }
 
-// Records where the data window is read.
-class ReadRecordingVolume : public sim::InProcessVolume {
- public:
-  using sim::InProcessVolume::InProcessVolume;
-  std::vector<uint64_t> offsets;
-  long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
-    if (path.find(kDataWindowFile) != std::string::npos) offsets.push_back(offset);
-    return sim::InProcessVolume::read_uncached(path, dst, length, offset);
-  }
-};
-
 TEST_F(JobTest, ReadNativesCutAddressesAndLengths) {
   struct Case {
     const char* call;
