@@ -88,6 +88,8 @@ IdentifyReport report_for_key(uint32_t key) { return report_for_key(builtin_tabl
 IdentifyReport report_for_key(const CartridgeTables& tables, uint32_t key) {
   IdentifyReport report;
   report.closeWithSeparator = true;
+  report.keyRead = true;
+  report.key = key;
 
   CartridgeInfo info{};
   if (find_cartridge_in(tables, key, &info) == 0) {

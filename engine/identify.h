@@ -32,6 +32,8 @@ struct IdentifyReport {
   std::vector<IdentifyLine> lines;
   bool closeWithSeparator = false;  // early ends leave the block open
   bool found = false;               // only then are `settings` meaningful
+  bool keyRead = false;             // both reads agreed; `key` is the cartridge key
+  uint32_t key = 0;
   IdentifiedSettings settings;
 };
 

@@ -499,4 +499,204 @@ Quit anyway?</source>
         <translation>第 1 个参数必须是 d（userpointer）</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>This option takes no value:</source>
+        <translation>此选项不接受值：</translation>
+    </message>
+    <message>
+        <source>This option needs a value:</source>
+        <translation>此选项需要一个值：</translation>
+    </message>
+    <message>
+        <source>The mapper is a number from 0 to 255:</source>
+        <translation>Mapper 是 0 到 255 之间的数字：</translation>
+    </message>
+    <message>
+        <source>PRG size is in KB, a multiple of 16 from 16 to 4080:</source>
+        <translation>PRG 大小以 KB 为单位，是 16 到 4080 之间 16 的倍数：</translation>
+    </message>
+    <message>
+        <source>CHR size is in KB, a multiple of 8 from 0 to 2040:</source>
+        <translation>CHR 大小以 KB 为单位，是 0 到 2040 之间 8 的倍数：</translation>
+    </message>
+    <message>
+        <source>RAM size is in KB, from 0 to 1024:</source>
+        <translation>RAM 大小以 KB 为单位，范围为 0 到 1024：</translation>
+    </message>
+    <message>
+        <source>Mirroring is one of h, v, 4 or auto:</source>
+        <translation>镜像方式只能是 h、v、4 或 auto：</translation>
+    </message>
+    <message>
+        <source>Unknown option:</source>
+        <translation>未知选项：</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>没有指定命令。</translation>
+    </message>
+    <message>
+        <source>Unknown command:</source>
+        <translation>未知命令：</translation>
+    </message>
+    <message>
+        <source>This command needs a file name:</source>
+        <translation>此命令需要一个文件名：</translation>
+    </message>
+    <message>
+        <source>Unexpected argument:</source>
+        <translation>多余的参数：</translation>
+    </message>
+    <message>
+        <source>This command takes no cartridge settings:</source>
+        <translation>此命令不接受卡带设置：</translation>
+    </message>
+    <message>
+        <source>This command does not use the dumper:</source>
+        <translation>此命令不使用读卡器：</translation>
+    </message>
+    <message>
+        <source>FLASH erases the cartridge and then writes %1 to it (mapper %2, PRG %3 KB, CHR %4 KB). Continue? [y/N] </source>
+        <translation>FLASH 会先擦除卡带，然后把 %1 写入卡带（mapper %2，PRG %3 KB，CHR %4 KB）。继续吗？[y/N] </translation>
+    </message>
+    <message>
+        <source>Not confirmed: nothing was erased.</source>
+        <translation>未确认：没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database, so its settings are not guessed: give %1.</source>
+        <translation>数据库中没有这个卡带，不会猜测它的设置：请指定 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file:</source>
+        <translation>无法读取文件：</translation>
+    </message>
+    <message>
+        <source>Not an iNES ROM image (.nes):</source>
+        <translation>不是 iNES ROM 映像（.nes）：</translation>
+    </message>
+    <message>
+        <source>The image is shorter than its header says:</source>
+        <translation>映像比文件头声明的要短：</translation>
+    </message>
+    <message>
+        <source>Header: mapper %1, PRG %2 KB, CHR %3 KB</source>
+        <translation>文件头：mapper %1，PRG %2 KB，CHR %3 KB</translation>
+    </message>
+    <message>
+        <source>Cartridge key: </source>
+        <translation>卡带密钥：</translation>
+    </message>
+    <message>
+        <source>Known dump: </source>
+        <translation>已知的转储：</translation>
+    </message>
+    <message>
+        <source>The header says mapper %1, the database says mapper %2.</source>
+        <translation>文件头写的是 mapper %1，数据库记录的是 mapper %2。</translation>
+    </message>
+    <message>
+        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
+        <translation>不是已知的转储。它的密钥属于 %1，但 PRG 和 CHR 校验和不同：可能是坏的转储、修改版或其他版本。</translation>
+    </message>
+    <message>
+        <source>Unknown image: no cartridge in the database has these checksums or this key.</source>
+        <translation>未知映像：数据库中没有卡带具有这些校验和或这个密钥。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the job stops now and writes no file.</source>
+        <translation>已中断：任务立即停止，不写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the job stops before its next erase. Press Ctrl-C again to stop at once (the cartridge may then be left partly written).</source>
+        <translation>正在取消：任务会在下一次擦除之前停止。再按一次 Ctrl-C 立即停止（卡带可能只写入了一部分）。</translation>
+    </message>
+    <message>
+        <source>Stopping now: the cartridge may be left partly written.</source>
+        <translation>立即停止：卡带可能只写入了一部分。</translation>
+    </message>
+    <message>
+        <source>Try &apos;vu3-cli --help&apos;.</source>
+        <translation>请参阅 &apos;vu3-cli --help&apos;。</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>%1% (%2 of %3 bytes)</source>
+        <translation>%1%（%2 / %3 字节）</translation>
+    </message>
+    <message>
+        <source>Usage: vu3-cli [options] COMMAND [FILE]
+
+Commands:
+  info              identify the cartridge in the dumper
+  dump OUT.nes      dump the cartridge into a ROM image
+  read-ram OUT.sav  read the cartridge&apos;s save memory into a file
+  write-ram IN.sav  write a save file into the cartridge&apos;s save memory
+  flash IN.nes      erase a flash cartridge and write a ROM image onto it
+  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+
+Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
+an unknown cartridge needs them):
+  --mapper N        iNES mapper number, 0 to 255
+  --prg KB          PRG ROM size in KB
+  --chr KB          CHR ROM size in KB, 0 for none
+  --mirroring M     h, v, 4 or auto
+  --ram KB          save memory size in KB, 0 for none
+
+Other options:
+  --old-adapter     an old Famicom-to-NES adapter is in use
+  --yes, -y         flash without asking before the erase
+  --json            print one JSON object instead of text
+  --dumper PATH     the dumper&apos;s mount point (as the environment variable VU3_DUMPER)
+  --version         print the version
+  --help, -h        print this help
+
+Ctrl-C stops a dump or a save read at once, without writing a file; it
+cancels a flash or a save write before its next erase, and a second Ctrl-C
+stops it at once.
+
+Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
+unknown); 2 no dumper, the cartridge could not be read, or the file could not
+be read; 64 wrong command line; 130 stopped by Ctrl-C.
+</source>
+        <translation>用法：vu3-cli [选项] 命令 [文件]
+
+命令：
+  info              识别读卡器中的卡带
+  dump OUT.nes      把卡带转储为 ROM 映像
+  read-ram OUT.sav  把卡带的存档内存读取到文件
+  write-ram IN.sav  把存档文件写入卡带的存档内存
+  flash IN.nes      擦除可烧录卡带并写入 ROM 映像
+  verify FILE.nes   按校验和识别 ROM 映像（不需要读卡器）
+
+dump、read-ram 和 write-ram 的卡带设置（默认使用 Info 查到的值；
+未知卡带必须指定）：
+  --mapper N        iNES mapper 编号，0 到 255
+  --prg KB          PRG ROM 大小，单位 KB
+  --chr KB          CHR ROM 大小，单位 KB，0 表示没有
+  --mirroring M     h、v、4 或 auto
+  --ram KB          存档内存大小，单位 KB，0 表示没有
+
+其他选项：
+  --old-adapter     正在使用旧版 Famicom 转 NES 转接器
+  --yes, -y         烧录前不询问就擦除
+  --json            输出一个 JSON 对象而不是文本
+  --dumper PATH     读卡器的挂载点（与环境变量 VU3_DUMPER 相同）
+  --version         显示版本
+  --help, -h        显示本帮助
+
+Ctrl-C 会立即停止转储或存档读取，不写入文件；对于烧录或存档写入，
+它会在下一次擦除之前取消任务，再按一次 Ctrl-C 则立即停止。
+
+退出状态：0 完成（info、verify：已知）；1 失败或被拒绝（info、verify：
+未知）；2 没有读卡器、无法读取卡带或无法读取文件；64 命令行错误；
+130 被 Ctrl-C 停止。
+</translation>
+    </message>
+</context>
 </TS>

@@ -499,4 +499,205 @@ Quit anyway?</translation>
         <translation>1st argument must be d (userpointer)</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>This option takes no value:</source>
+        <translation>This option takes no value:</translation>
+    </message>
+    <message>
+        <source>This option needs a value:</source>
+        <translation>This option needs a value:</translation>
+    </message>
+    <message>
+        <source>The mapper is a number from 0 to 255:</source>
+        <translation>The mapper is a number from 0 to 255:</translation>
+    </message>
+    <message>
+        <source>PRG size is in KB, a multiple of 16 from 16 to 4080:</source>
+        <translation>PRG size is in KB, a multiple of 16 from 16 to 4080:</translation>
+    </message>
+    <message>
+        <source>CHR size is in KB, a multiple of 8 from 0 to 2040:</source>
+        <translation>CHR size is in KB, a multiple of 8 from 0 to 2040:</translation>
+    </message>
+    <message>
+        <source>RAM size is in KB, from 0 to 1024:</source>
+        <translation>RAM size is in KB, from 0 to 1024:</translation>
+    </message>
+    <message>
+        <source>Mirroring is one of h, v, 4 or auto:</source>
+        <translation>Mirroring is one of h, v, 4 or auto:</translation>
+    </message>
+    <message>
+        <source>Unknown option:</source>
+        <translation>Unknown option:</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>No command given.</translation>
+    </message>
+    <message>
+        <source>Unknown command:</source>
+        <translation>Unknown command:</translation>
+    </message>
+    <message>
+        <source>This command needs a file name:</source>
+        <translation>This command needs a file name:</translation>
+    </message>
+    <message>
+        <source>Unexpected argument:</source>
+        <translation>Unexpected argument:</translation>
+    </message>
+    <message>
+        <source>This command takes no cartridge settings:</source>
+        <translation>This command takes no cartridge settings:</translation>
+    </message>
+    <message>
+        <source>This command does not use the dumper:</source>
+        <translation>This command does not use the dumper:</translation>
+    </message>
+    <message>
+        <source>FLASH erases the cartridge and then writes %1 to it (mapper %2, PRG %3 KB, CHR %4 KB). Continue? [y/N] </source>
+        <translation>FLASH erases the cartridge and then writes %1 to it (mapper %2, PRG %3 KB, CHR %4 KB). Continue? [y/N] </translation>
+    </message>
+    <message>
+        <source>Not confirmed: nothing was erased.</source>
+        <translation>Not confirmed: nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database, so its settings are not guessed: give %1.</source>
+        <translation>The cartridge is not in the database, so its settings are not guessed: give %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the file:</source>
+        <translation>Cannot read the file:</translation>
+    </message>
+    <message>
+        <source>Not an iNES ROM image (.nes):</source>
+        <translation>Not an iNES ROM image (.nes):</translation>
+    </message>
+    <message>
+        <source>The image is shorter than its header says:</source>
+        <translation>The image is shorter than its header says:</translation>
+    </message>
+    <message>
+        <source>Header: mapper %1, PRG %2 KB, CHR %3 KB</source>
+        <translation>Header: mapper %1, PRG %2 KB, CHR %3 KB</translation>
+    </message>
+    <message>
+        <source>Cartridge key: </source>
+        <translation>Cartridge key: </translation>
+    </message>
+    <message>
+        <source>Known dump: </source>
+        <translation>Known dump: </translation>
+    </message>
+    <message>
+        <source>The header says mapper %1, the database says mapper %2.</source>
+        <translation>The header says mapper %1, the database says mapper %2.</translation>
+    </message>
+    <message>
+        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
+        <translation>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</translation>
+    </message>
+    <message>
+        <source>Unknown image: no cartridge in the database has these checksums or this key.</source>
+        <translation>Unknown image: no cartridge in the database has these checksums or this key.</translation>
+    </message>
+    <message>
+        <source>Interrupted: the job stops now and writes no file.</source>
+        <translation>Interrupted: the job stops now and writes no file.</translation>
+    </message>
+    <message>
+        <source>Cancelling: the job stops before its next erase. Press Ctrl-C again to stop at once (the cartridge may then be left partly written).</source>
+        <translation>Cancelling: the job stops before its next erase. Press Ctrl-C again to stop at once (the cartridge may then be left partly written).</translation>
+    </message>
+    <message>
+        <source>Stopping now: the cartridge may be left partly written.</source>
+        <translation>Stopping now: the cartridge may be left partly written.</translation>
+    </message>
+    <message>
+        <source>Try &apos;vu3-cli --help&apos;.</source>
+        <translation>Try &apos;vu3-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>%1% (%2 of %3 bytes)</source>
+        <translation>%1% (%2 of %3 bytes)</translation>
+    </message>
+    <message>
+        <source>Usage: vu3-cli [options] COMMAND [FILE]
+
+Commands:
+  info              identify the cartridge in the dumper
+  dump OUT.nes      dump the cartridge into a ROM image
+  read-ram OUT.sav  read the cartridge&apos;s save memory into a file
+  write-ram IN.sav  write a save file into the cartridge&apos;s save memory
+  flash IN.nes      erase a flash cartridge and write a ROM image onto it
+  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+
+Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
+an unknown cartridge needs them):
+  --mapper N        iNES mapper number, 0 to 255
+  --prg KB          PRG ROM size in KB
+  --chr KB          CHR ROM size in KB, 0 for none
+  --mirroring M     h, v, 4 or auto
+  --ram KB          save memory size in KB, 0 for none
+
+Other options:
+  --old-adapter     an old Famicom-to-NES adapter is in use
+  --yes, -y         flash without asking before the erase
+  --json            print one JSON object instead of text
+  --dumper PATH     the dumper&apos;s mount point (as the environment variable VU3_DUMPER)
+  --version         print the version
+  --help, -h        print this help
+
+Ctrl-C stops a dump or a save read at once, without writing a file; it
+cancels a flash or a save write before its next erase, and a second Ctrl-C
+stops it at once.
+
+Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
+unknown); 2 no dumper, the cartridge could not be read, or the file could not
+be read; 64 wrong command line; 130 stopped by Ctrl-C.
+</source>
+        <translation>Usage: vu3-cli [options] COMMAND [FILE]
+
+Commands:
+  info              identify the cartridge in the dumper
+  dump OUT.nes      dump the cartridge into a ROM image
+  read-ram OUT.sav  read the cartridge&apos;s save memory into a file
+  write-ram IN.sav  write a save file into the cartridge&apos;s save memory
+  flash IN.nes      erase a flash cartridge and write a ROM image onto it
+  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+
+Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
+an unknown cartridge needs them):
+  --mapper N        iNES mapper number, 0 to 255
+  --prg KB          PRG ROM size in KB
+  --chr KB          CHR ROM size in KB, 0 for none
+  --mirroring M     h, v, 4 or auto
+  --ram KB          save memory size in KB, 0 for none
+
+Other options:
+  --old-adapter     an old Famicom-to-NES adapter is in use
+  --yes, -y         flash without asking before the erase
+  --json            print one JSON object instead of text
+  --dumper PATH     the dumper&apos;s mount point (as the environment variable VU3_DUMPER)
+  --version         print the version
+  --help, -h        print this help
+
+Ctrl-C stops a dump or a save read at once, without writing a file; it
+cancels a flash or a save write before its next erase, and a second Ctrl-C
+stops it at once.
+
+Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
+unknown); 2 no dumper, the cartridge could not be read, or the file could not
+be read; 64 wrong command line; 130 stopped by Ctrl-C.
+</translation>
+    </message>
+</context>
 </TS>

@@ -499,4 +499,205 @@ Quit anyway?</source>
         <translation>第 1 引数は d（userpointer）でなければなりません</translation>
     </message>
 </context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>This option takes no value:</source>
+        <translation>このオプションは値を取りません：</translation>
+    </message>
+    <message>
+        <source>This option needs a value:</source>
+        <translation>このオプションには値が必要です：</translation>
+    </message>
+    <message>
+        <source>The mapper is a number from 0 to 255:</source>
+        <translation>マッパーは 0 から 255 までの数です：</translation>
+    </message>
+    <message>
+        <source>PRG size is in KB, a multiple of 16 from 16 to 4080:</source>
+        <translation>PRG サイズは KB 単位で、16 から 4080 までの 16 の倍数です：</translation>
+    </message>
+    <message>
+        <source>CHR size is in KB, a multiple of 8 from 0 to 2040:</source>
+        <translation>CHR サイズは KB 単位で、0 から 2040 までの 8 の倍数です：</translation>
+    </message>
+    <message>
+        <source>RAM size is in KB, from 0 to 1024:</source>
+        <translation>RAM サイズは KB 単位で、0 から 1024 までです：</translation>
+    </message>
+    <message>
+        <source>Mirroring is one of h, v, 4 or auto:</source>
+        <translation>ミラーリングは h、v、4、auto のいずれかです：</translation>
+    </message>
+    <message>
+        <source>Unknown option:</source>
+        <translation>不明なオプション：</translation>
+    </message>
+    <message>
+        <source>No command given.</source>
+        <translation>コマンドが指定されていません。</translation>
+    </message>
+    <message>
+        <source>Unknown command:</source>
+        <translation>不明なコマンド：</translation>
+    </message>
+    <message>
+        <source>This command needs a file name:</source>
+        <translation>このコマンドにはファイル名が必要です：</translation>
+    </message>
+    <message>
+        <source>Unexpected argument:</source>
+        <translation>余分な引数：</translation>
+    </message>
+    <message>
+        <source>This command takes no cartridge settings:</source>
+        <translation>このコマンドはカートリッジの設定を受け付けません：</translation>
+    </message>
+    <message>
+        <source>This command does not use the dumper:</source>
+        <translation>このコマンドはダンパーを使いません：</translation>
+    </message>
+    <message>
+        <source>FLASH erases the cartridge and then writes %1 to it (mapper %2, PRG %3 KB, CHR %4 KB). Continue? [y/N] </source>
+        <translation>FLASH はカートリッジを消去してから %1 を書き込みます（マッパー %2、PRG %3 KB、CHR %4 KB）。続けますか？ [y/N] </translation>
+    </message>
+    <message>
+        <source>Not confirmed: nothing was erased.</source>
+        <translation>確認されなかったため、何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the database, so its settings are not guessed: give %1.</source>
+        <translation>このカートリッジはデータベースにないため、設定を推測しません：%1 を指定してください。</translation>
+    </message>
+    <message>
+        <source>Cannot read the file:</source>
+        <translation>ファイルを読み込めません：</translation>
+    </message>
+    <message>
+        <source>Not an iNES ROM image (.nes):</source>
+        <translation>iNES の ROM イメージ（.nes）ではありません：</translation>
+    </message>
+    <message>
+        <source>The image is shorter than its header says:</source>
+        <translation>イメージがヘッダーの示すサイズより短いです：</translation>
+    </message>
+    <message>
+        <source>Header: mapper %1, PRG %2 KB, CHR %3 KB</source>
+        <translation>ヘッダー：マッパー %1、PRG %2 KB、CHR %3 KB</translation>
+    </message>
+    <message>
+        <source>Cartridge key: </source>
+        <translation>カートリッジのキー：</translation>
+    </message>
+    <message>
+        <source>Known dump: </source>
+        <translation>既知のダンプ：</translation>
+    </message>
+    <message>
+        <source>The header says mapper %1, the database says mapper %2.</source>
+        <translation>ヘッダーはマッパー %1、データベースはマッパー %2 です。</translation>
+    </message>
+    <message>
+        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
+        <translation>既知のダンプではありません。キーは %1 のものですが、PRG と CHR のチェックサムが異なります：不良ダンプ、改造版、または別のリビジョンです。</translation>
+    </message>
+    <message>
+        <source>Unknown image: no cartridge in the database has these checksums or this key.</source>
+        <translation>不明なイメージ：このチェックサムやキーを持つカートリッジはデータベースにありません。</translation>
+    </message>
+    <message>
+        <source>Interrupted: the job stops now and writes no file.</source>
+        <translation>中断しました：ジョブはすぐに止まり、ファイルは書き込みません。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the job stops before its next erase. Press Ctrl-C again to stop at once (the cartridge may then be left partly written).</source>
+        <translation>キャンセルしています：ジョブは次の消去の前に止まります。すぐに止めるにはもう一度 Ctrl-C を押してください（カートリッジが途中まで書き込まれた状態になることがあります）。</translation>
+    </message>
+    <message>
+        <source>Stopping now: the cartridge may be left partly written.</source>
+        <translation>すぐに止めます：カートリッジが途中まで書き込まれた状態になることがあります。</translation>
+    </message>
+    <message>
+        <source>Try &apos;vu3-cli --help&apos;.</source>
+        <translation>&apos;vu3-cli --help&apos; を参照してください。</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>%1% (%2 of %3 bytes)</source>
+        <translation>%1%（%2 / %3 バイト）</translation>
+    </message>
+    <message>
+        <source>Usage: vu3-cli [options] COMMAND [FILE]
+
+Commands:
+  info              identify the cartridge in the dumper
+  dump OUT.nes      dump the cartridge into a ROM image
+  read-ram OUT.sav  read the cartridge&apos;s save memory into a file
+  write-ram IN.sav  write a save file into the cartridge&apos;s save memory
+  flash IN.nes      erase a flash cartridge and write a ROM image onto it
+  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+
+Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
+an unknown cartridge needs them):
+  --mapper N        iNES mapper number, 0 to 255
+  --prg KB          PRG ROM size in KB
+  --chr KB          CHR ROM size in KB, 0 for none
+  --mirroring M     h, v, 4 or auto
+  --ram KB          save memory size in KB, 0 for none
+
+Other options:
+  --old-adapter     an old Famicom-to-NES adapter is in use
+  --yes, -y         flash without asking before the erase
+  --json            print one JSON object instead of text
+  --dumper PATH     the dumper&apos;s mount point (as the environment variable VU3_DUMPER)
+  --version         print the version
+  --help, -h        print this help
+
+Ctrl-C stops a dump or a save read at once, without writing a file; it
+cancels a flash or a save write before its next erase, and a second Ctrl-C
+stops it at once.
+
+Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
+unknown); 2 no dumper, the cartridge could not be read, or the file could not
+be read; 64 wrong command line; 130 stopped by Ctrl-C.
+</source>
+        <translation>使い方：vu3-cli [オプション] コマンド [ファイル]
+
+コマンド：
+  info              ダンパーに挿したカートリッジを調べる
+  dump OUT.nes      カートリッジを ROM イメージにダンプする
+  read-ram OUT.sav  カートリッジのセーブメモリをファイルに読み出す
+  write-ram IN.sav  セーブファイルをカートリッジのセーブメモリに書き込む
+  flash IN.nes      フラッシュカートリッジを消去して ROM イメージを書き込む
+  verify FILE.nes   ROM イメージをチェックサムで調べる（ダンパー不要）
+
+dump、read-ram、write-ram のカートリッジ設定（既定は Info で分かった値。
+不明なカートリッジでは指定が必要）：
+  --mapper N        iNES マッパー番号（0 から 255）
+  --prg KB          PRG ROM のサイズ（KB）
+  --chr KB          CHR ROM のサイズ（KB、なしは 0）
+  --mirroring M     h、v、4、auto のいずれか
+  --ram KB          セーブメモリのサイズ（KB、なしは 0）
+
+その他のオプション：
+  --old-adapter     旧型のファミコン→NES 変換アダプターを使っている
+  --yes, -y         消去の前に確認せずにフラッシュする
+  --json            テキストの代わりに JSON オブジェクトを 1 つ出力する
+  --dumper PATH     ダンパーのマウントポイント（環境変数 VU3_DUMPER と同じ）
+  --version         バージョンを表示する
+  --help, -h        このヘルプを表示する
+
+Ctrl-C はダンプとセーブの読み出しをすぐに止め、ファイルは書き込みません。
+フラッシュとセーブの書き込みは次の消去の前にキャンセルし、もう一度
+Ctrl-C を押すとすぐに止めます。
+
+終了ステータス：0 完了（info、verify：既知）、1 失敗または拒否（info、
+verify：不明）、2 ダンパーがない、カートリッジまたはファイルを読めない、
+64 コマンドラインの誤り、130 Ctrl-C で停止。
+</translation>
+    </message>
+</context>
 </TS>

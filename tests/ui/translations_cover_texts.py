@@ -26,7 +26,7 @@ def main():
     lupdate, source_dir, ts_files = sys.argv[1], sys.argv[2], sys.argv[3:]
     with tempfile.TemporaryDirectory() as scratch:
         marked_ts = os.path.join(scratch, "marked.ts")
-        dirs = [os.path.join(source_dir, d) for d in ("ui", "engine", "app")]
+        dirs = [os.path.join(source_dir, d) for d in ("ui", "engine", "app", "cli")]
         subprocess.run([lupdate, "-silent", "-extensions", "cpp,h", *dirs, "-ts", marked_ts],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         marked = set(messages(marked_ts))

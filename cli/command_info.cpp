@@ -1,0 +1,80 @@
+// info: the window's Info command, and the identification that dump,
+// read-ram and write-ram start with.
+#include <cstdio>
+
+#include "cartdb/cartdb.h"
+#include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/text.h"
+#include "engine/transfer_command.h"
+#include "engine/transfer_job.h"
+
+namespace {
+
+constexpr const char* kInfoContext = "MainTab";
+
+void add_text(Json& object, const char* key, const char16_t* text) {
+  if (text) object.set(key, utf8_from_utf16(text));
+}
+
+Json cartridge_json(const IdentifyReport& report) {
+  Json cartridge = Json::object();
+  cartridge.set("found", report.found);
+  if (report.keyRead) cartridge.set("key", hex(report.key));
+  if (!report.found) return cartridge;
+  CartridgeInfo info{};
+  find_cartridge(report.key, &info);
+  add_text(cartridge, "title", info.title);
+  add_text(cartridge, "description", info.description);
+  add_text(cartridge, "publisher", info.publisher);
+  add_text(cartridge, "year", info.date);
+  const IdentifiedSettings& s = report.settings;
+  cartridge.set("mapper", s.mapper);
+  cartridge.set("prgSize", s.prgSize);
+  cartridge.set("chrSize", s.chrSize);
+  cartridge.set("mirroring", mirroring_name(s.mirType));
+  cartridge.set("ramSize", s.ramSize);
+  cartridge.set("prgCrc", hex(s.prgCRC));
+  return cartridge;
+}
+
+}  // namespace
+
+std::string hex(uint32_t value) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%x", value);
+  return digits;
+}
+
+const char* mirroring_name(int mirType) {
+  switch (mirType) {
+    case MirrorVertical:
+      return "v";
+    case MirrorHorizontal:
+      return "h";
+    case MirrorFourScreen:
+      return "4";
+    default:
+      return "auto";
+  }
+}
+
+void show_report(Output& out, const CommandReport& report) {
+  for (const CommandLine& line : report.lines) out.logged(kInfoContext, line.text, line.detail);
+}
+
+IdentifyReport show_identification(CommandContext& c) {
+  const IdentifyReport report = identify_cartridge(c.args.oldAdapter ? 1 : 0);
+  for (const IdentifyLine& line : report.lines)
+    c.out.line(utf8_from_utf16(line.prefix) + c.out.translated(kInfoContext, line.text) + utf8_from_utf16(line.suffix));
+  c.out.report().set("cartridge", cartridge_json(report));
+  return report;
+}
+
+int identification_exit(const IdentifyReport& report) {
+  if (report.found) return ExitSuccess;
+  // Only the early ends (no dumper, no init, a failed or unstable read) leave the block open.
+  return report.closeWithSeparator ? ExitFailure : ExitNoDevice;
+}
+
+int command_info(CommandContext& c) { return c.out.finish(identification_exit(show_identification(c))); }
