@@ -5,7 +5,8 @@
 #include "cartdb/cartdb.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/text.h"
+#include "common/utf8.h"
+#include "engine/placeholders.h"
 #include "engine/transfer_command.h"
 #include "engine/transfer_job.h"
 
@@ -65,8 +66,13 @@ void show_report(Output& out, const CommandReport& report) {
 
 IdentifyReport show_identification(CommandContext& c) {
   const IdentifyReport report = identify_cartridge(c.args.oldAdapter ? 1 : 0);
-  for (const IdentifyLine& line : report.lines)
-    c.out.line(utf8_from_utf16(line.prefix) + c.out.translated(kInfoContext, line.text) + utf8_from_utf16(line.suffix));
+  for (const IdentifyLine& line : report.lines) {
+    std::vector<std::string> args;
+    for (const std::u16string& arg : line.args) args.push_back(utf8_from_utf16(arg.c_str()));
+    c.out.line(utf8_from_utf16(line.prefix.c_str()) +
+               fill_placeholders(c.out.translated(kInfoContext, line.text), args) +
+               utf8_from_utf16(line.suffix.c_str()));
+  }
   c.out.report().set("cartridge", cartridge_json(report));
   return report;
 }

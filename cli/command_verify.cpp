@@ -6,6 +6,8 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/text.h"
+#include "common/utf8.h"
+#include "engine/dump_verification.h"
 #include "engine/identify_image.h"
 #include "engine/translatable.h"
 
@@ -49,30 +51,31 @@ int command_verify(CommandContext& c) {
   report.set("chrCrc", hex(id.chrCRC));
   report.set("key", hex(id.key));
 
+  // What Info would say of a cartridge with this image: the key's record.
+  if (id.keyFound) {
+    out.line(fill(out.translated(QT_TRANSLATE_NOOP("CommandLine", "The key is that of %1 (what Info would identify).")),
+                  {title_of(id.keyInfo.title)}));
+    report.set("keyTitle", title_of(id.keyInfo.title));
+  }
+  // Then the check every dump gets, against that record.
+  const DumpedImage dumped{id.prgCRC, static_cast<uint32_t>(id.prgSize), id.chrCRC, static_cast<uint32_t>(id.chrSize)};
+  for (const VerificationLine& line : verify_dump(builtin_tables(), dumped, id.keyFound ? id.keyInfo.prgCRC : 0))
+    out.logged("FamicomThread", line.text, line.suffix);
+
   if (id.sameContent) {
     const CartridgeRecord& known = *id.sameContent;
-    out.line(out.translated(QT_TRANSLATE_NOOP("CommandLine", "Known dump: ")) + title_of(known.title));
     if (known.mapper != id.mapper)
       out.line(fill(out.translated(QT_TRANSLATE_NOOP("CommandLine",
-                                             "The header says mapper %1, the database says mapper %2.")),
+                                                     "The header says mapper %1, the database says mapper %2.")),
                     {std::to_string(id.mapper), std::to_string(known.mapper)}));
     report.set("verdict", "known");
     report.set("title", title_of(known.title));
     report.set("databaseMapper", known.mapper);
     return out.finish(ExitSuccess);
   }
-  if (id.keyFound) {
-    out.line(fill(out.translated(QT_TRANSLATE_NOOP("CommandLine",
-                                           "Not a known dump. Its key belongs to %1, whose PRG and CHR checksums "
-                                           "differ: a bad dump, a hack or another revision.")),
-                  {title_of(id.keyInfo.title)}));
-    report.set("verdict", "key");
-    report.set("title", title_of(id.keyInfo.title));
-    report.set("databaseMapper", id.keyInfo.mapper);
-    return out.finish(ExitFailure);
-  }
-  out.line(out.translated(QT_TRANSLATE_NOOP("CommandLine",
-                                    "Unknown image: no cartridge in the database has these checksums or this key.")));
-  report.set("verdict", "unknown");
+  if (!id.keyFound)
+    out.line(out.translated(
+        QT_TRANSLATE_NOOP("CommandLine", "Unknown image: no cartridge in the database has these checksums or this key.")));
+  report.set("verdict", id.keyFound ? "key" : "unknown");
   return out.finish(ExitFailure);
 }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "cli/text.h"
+#include "common/utf8.h"
 
 namespace {
 
@@ -35,19 +35,9 @@ uint32_t big_endian32(const uint8_t* p) {
 }
 
 std::string utf16be_to_utf8(const uint8_t* p, size_t bytes) {
-  std::string out;
-  for (size_t i = 0; i + 1 < bytes; i += 2) {
-    uint32_t unit = (uint32_t(p[i]) << 8) | p[i + 1];
-    if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes) {
-      const uint32_t low = (uint32_t(p[i + 2]) << 8) | p[i + 3];
-      if (low >= 0xDC00 && low < 0xE000) {
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-        i += 2;
-      }
-    }
-    append_utf8(out, unit);
-  }
-  return out;
+  std::u16string text;
+  for (size_t i = 0; i + 1 < bytes; i += 2) text += static_cast<char16_t>((p[i] << 8) | p[i + 1]);
+  return utf8_from_utf16(text.c_str());
 }
 
 }  // namespace

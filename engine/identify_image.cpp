@@ -25,17 +25,6 @@ size_t rom_size(uint8_t low, uint8_t high, size_t unit, bool nes2) {
   return (size_t(1) << exponent) * ((low & 3) * 2 + 1);
 }
 
-// The first record with these contents: through the sorted index for the
-// built-in tables, by a walk in table order for any other pair (tests).
-const CartridgeRecord* same_content(const CartridgeTables& tables, uint32_t prg, uint32_t chr) {
-  if (tables.cartridges == cartridgeTable) return find_by_content(prg, chr);
-  for (size_t i = 0; i < tables.cartridgeCount; ++i) {
-    const CartridgeRecord& record = tables.cartridges[i];
-    if (record.prgCRC != 0 && record.prgCRC == prg && record.chrCRC == chr) return &record;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 ImageProblem identify_image_bytes(const std::vector<uint8_t>& image, const CartridgeTables& tables,
@@ -63,7 +52,9 @@ ImageProblem identify_image_bytes(const std::vector<uint8_t>& image, const Cartr
   const size_t keyLength = prg < size_t(kKeyLength) ? prg : size_t(kKeyLength);
   id->key = crc32(prgData + prg - keyLength, keyLength);
 
-  id->sameContent = same_content(tables, id->prgCRC, id->chrCRC);
+  // As a dump's verification has it: a CRC-32 names contents of one length only in practice.
+  const CartridgeRecord* known = find_by_content_in(tables, id->prgCRC, id->chrCRC);
+  if (known && known->prgSize == prg && known->chrSize == chr) id->sameContent = known;
   id->keyInfo = CartridgeInfo{};
   id->keyFound = find_cartridge_in(tables, id->key, &id->keyInfo) != 0;
   return ImageProblem::None;

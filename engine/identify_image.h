@@ -21,7 +21,7 @@ struct ImageIdentity {
   uint32_t chrCRC = 0;
   uint32_t key = 0;
 
-  // The first record with exactly these PRG and CHR checksums, or null.
+  // The first record with exactly these PRG and CHR checksums and sizes, or null.
   const CartridgeRecord* sameContent = nullptr;
   // Info's lookup of the key: what the dumper would say of the cartridge.
   bool keyFound = false;

@@ -590,16 +590,12 @@ Quit anyway?</source>
         <translation>卡带密钥：</translation>
     </message>
     <message>
-        <source>Known dump: </source>
-        <translation>已知的转储：</translation>
-    </message>
-    <message>
         <source>The header says mapper %1, the database says mapper %2.</source>
         <translation>文件头写的是 mapper %1，数据库记录的是 mapper %2。</translation>
     </message>
     <message>
-        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
-        <translation>不是已知的转储。它的密钥属于 %1，但 PRG 和 CHR 校验和不同：可能是坏的转储、修改版或其他版本。</translation>
+        <source>The key is that of %1 (what Info would identify).</source>
+        <translation>密钥属于 %1（Info 会识别为这个卡带）。</translation>
     </message>
     <message>
         <source>Unknown image: no cartridge in the database has these checksums or this key.</source>

@@ -590,16 +590,12 @@ Quit anyway?</translation>
         <translation>Cartridge key: </translation>
     </message>
     <message>
-        <source>Known dump: </source>
-        <translation>Known dump: </translation>
-    </message>
-    <message>
         <source>The header says mapper %1, the database says mapper %2.</source>
         <translation>The header says mapper %1, the database says mapper %2.</translation>
     </message>
     <message>
-        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
-        <translation>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</translation>
+        <source>The key is that of %1 (what Info would identify).</source>
+        <translation>The key is that of %1 (what Info would identify).</translation>
     </message>
     <message>
         <source>Unknown image: no cartridge in the database has these checksums or this key.</source>

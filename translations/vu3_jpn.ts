@@ -590,16 +590,12 @@ Quit anyway?</source>
         <translation>カートリッジのキー：</translation>
     </message>
     <message>
-        <source>Known dump: </source>
-        <translation>既知のダンプ：</translation>
-    </message>
-    <message>
         <source>The header says mapper %1, the database says mapper %2.</source>
         <translation>ヘッダーはマッパー %1、データベースはマッパー %2 です。</translation>
     </message>
     <message>
-        <source>Not a known dump. Its key belongs to %1, whose PRG and CHR checksums differ: a bad dump, a hack or another revision.</source>
-        <translation>既知のダンプではありません。キーは %1 のものですが、PRG と CHR のチェックサムが異なります：不良ダンプ、改造版、または別のリビジョンです。</translation>
+        <source>The key is that of %1 (what Info would identify).</source>
+        <translation>キーは %1 のものです（Info ではこのカートリッジと判定されます）。</translation>
     </message>
     <message>
         <source>Unknown image: no cartridge in the database has these checksums or this key.</source>

@@ -260,7 +260,8 @@ class Offline(CliCase):
     def test_verify(self):
         make_rom(self.path("key.nes"), 1, 128, 128, "--battery", "--key", DEMO_KEY)
         report = self.json_of(self.cli("--json", "verify", self.path("key.nes")))
-        self.assertEqual((report["exit"], report["verdict"], report["title"]), (1, "key", DEMO_TITLE))
+        self.assertEqual((report["exit"], report["verdict"], report["keyTitle"]), (1, "key", DEMO_TITLE))
+        self.assertIn("No known cartridge has these checksums.", report["log"])
 
         with open(self.path("random.nes"), "wb") as f:
             f.write(b"NES\x1a\x01\x01" + bytes(10) + random.Random(3).randbytes(16384 + 8192))

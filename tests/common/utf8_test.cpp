@@ -18,3 +18,4 @@ TEST(Utf8FromUtf16, EveryLengthOfSequence) {
   };
   for (const Case& c : cases) EXPECT_EQ(utf8_from_utf16(c.text), c.utf8);
 }
+

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "cartdb/indexed_tables.h"
 #include "common/crc32.h"
 #include "device/platform.h"
 #include "engine/identify_image.h"
@@ -48,10 +50,15 @@ class ImageCheck : public ::testing::Test {
   void SetUp() override { set_volume_platform(&noVolumes); }
   void TearDown() override { set_volume_platform(nullptr); }
 
-  CartridgeTables tables() const { return {records.data(), records.size(), nullptr, 0}; }
+  // The records as they stand now, indexed as the built-in tables are.
+  const CartridgeTables& tables() {
+    indexed = std::make_unique<IndexedTables>(records.data(), records.size(), nullptr, 0);
+    return indexed->tables();
+  }
 
   NoVolumes noVolumes;
   std::vector<CartridgeRecord> records;
+  std::unique_ptr<IndexedTables> indexed;
 };
 
 }  // namespace
