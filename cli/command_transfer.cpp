@@ -56,6 +56,7 @@ TransferSettings settings_for(const Arguments& args, const IdentifyReport& repor
   if (args.mirType) s.mirType = *args.mirType;
   if (args.ramSize) s.ramSize = *args.ramSize;
   s.checkType = args.oldAdapter;
+  s.readTwice = args.readTwice;
   return s;
 }
 

@@ -60,6 +60,7 @@ void FamicomThread::describe(const JobRequest& request) {
   mirType = request.mirType;
   checkType = request.checkType;
   prgCRC = request.prgCRC;
+  readTwice = request.readTwice;
 }
 
 void FamicomThread::run() {
@@ -73,6 +74,7 @@ void FamicomThread::run() {
   request.mirType = mirType;
   request.checkType = checkType;
   request.prgCRC = prgCRC;
+  request.readTwice = readTwice;
   load_job(job_, request, operation);
   SignalSink sink(*this);
   job_.sink = &sink;

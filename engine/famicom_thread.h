@@ -28,6 +28,7 @@ class FamicomThread : public QThread {
   int mirType = 0;
   bool checkType = false;
   quint32 prgCRC = 0;
+  bool readTwice = false;
 
   // Fills the job fields above, all but `operation`, from a prepared request.
   void describe(const JobRequest& request);

@@ -93,6 +93,7 @@ IdentifyReport report_for_key(const CartridgeTables& tables, uint32_t key) {
 
   CartridgeInfo info{};
   if (find_cartridge_in(tables, key, &info) == 0) {
+    report.unknownCartridge = true;
     if (key == kBlankKey) {
       add(report, QT_TRANSLATE_NOOP("MainTab", "Find black Cartridge."));
       add(report, QT_TRANSLATE_NOOP("MainTab", "Also maybe it's broken or not insert a cartrigde."));

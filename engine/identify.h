@@ -34,6 +34,7 @@ struct IdentifyReport {
   bool found = false;               // only then are `settings` meaningful
   bool keyRead = false;             // both reads agreed; `key` is the cartridge key
   uint32_t key = 0;
+  bool unknownCartridge = false;    // read consistently, but no record has its key
   IdentifiedSettings settings;
 };
 

@@ -74,6 +74,7 @@ bool prepare_job(const std::vector<std::string>& dataFolders, const std::string&
   request->checkType = settings.checkType;
   request->ramSize = settings.ramSize;
   request->prgCRC = settings.prgCRC;
+  request->readTwice = settings.readTwice;
   return true;
 }
 
@@ -87,5 +88,6 @@ void load_job(TransferJob& job, const JobRequest& request, int operation) {
   job.mirType = request.mirType;
   job.checkType = request.checkType ? 1 : 0;
   job.prgCRC = request.prgCRC;
+  job.readTwice = request.readTwice;
   job.operation = operation;
 }

@@ -33,6 +33,7 @@ struct TransferSettings {
   int ramSize = 0;  // bytes, 0 = none
   bool checkType = false;  // old NES adapter
   uint32_t prgCRC = 0;     // of the cartridge the last Info identified
+  bool readTwice = false;  // Dump and Read RAM read everything twice and compare
 };
 
 // The job fields a command fills; the Operation is the front end's to choose.
@@ -46,6 +47,7 @@ struct JobRequest {
   int mirType = 0;
   bool checkType = false;
   uint32_t prgCRC = 0;
+  bool readTwice = false;
 };
 
 // Read RAM and Write RAM need a RAM size: false, with "Please set ram size."

@@ -12,6 +12,7 @@
 #include "device/flash_cipher.h"
 #include "engine/dump_verification.h"
 #include "engine/job_files.h"
+#include "engine/read_twice.h"
 #include "engine/script_host.h"
 #include "engine/translatable.h"
 
@@ -112,6 +113,14 @@ bool prepare_save_write(TransferJob& job) {
   return true;
 }
 
+// A dump or save read starts with an empty image, the positions at the start of
+// their regions; the second read of Read twice starts over the same way.
+void start_reading(TransferJob& job) {
+  std::fill(job.buffer.begin(), job.buffer.end(), 0);
+  job.prgPos = job.operation == DumpRom ? kInesHeaderSize : 0;
+  job.chrPos = kInesHeaderSize + job.prgSize;
+}
+
 // Prepares the image buffer (and for a dump or save read, the result file) for
 // the job's Operation. False when the job cannot go on; the reason is logged.
 bool prepare(TransferJob& job, ResultFile& result) {
@@ -121,17 +130,16 @@ bool prepare(TransferJob& job, ResultFile& result) {
   };
   switch (job.operation) {
     case DumpRom:
-      job.prgPos = kInesHeaderSize;
-      job.chrPos = kInesHeaderSize + job.prgSize;
       if (job.prgSize < 0 || job.chrSize < 0 ||
           !allocate(job, static_cast<long long>(kInesHeaderSize) + job.prgSize + job.chrSize))
         return alloc_failed(job);
+      start_reading(job);
       return start_result_file();
     case FlashRom:
       return prepare_flash(job);
     case ReadSram:
-      job.prgPos = 0;
       if (!allocate(job, job.ramSize)) return alloc_failed(job);
+      start_reading(job);
       return start_result_file();
     case WriteSram:
       job.prgPos = 0;
@@ -189,9 +197,27 @@ void TransferJob::run() {
   if (!prepare(*this, result)) return end(0);
   if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
 
-  if (!run_mapper_script(*this)) {
+  auto script_failed = [&]() {
     if (aborted()) log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
-    return end(0);
+    end(0);
+  };
+  if (!run_mapper_script(*this)) return script_failed();
+
+  if (readTwice && (operation == DumpRom || operation == ReadSram)) {
+    // The second read starts over as the first did, so a bank switch that went
+    // wrong once shows up as well as a byte that was misread.
+    const std::vector<uint8_t> first = buffer;
+    log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "Reading everything a second time to compare..."));
+    if (init_device(checkType) == 0) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
+    start_reading(*this);
+    if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
+    if (!run_mapper_script(*this)) return script_failed();
+    const ReadDifference difference = first_difference(*this, first);
+    if (difference.text != nullptr) {
+      log_line(*this, difference.text, hex(difference.offset));
+      return fail(QT_TRANSLATE_NOOP("FamicomThread",
+                                    "Usually the contacts are dirty: clean them, re-seat the cartridge and try again."));
+    }
   }
 
   if (operation == DumpRom) {

@@ -47,6 +47,9 @@ struct TransferJob {
   int prgPos = 0;
   int chrPos = 0;
   uint32_t prgCRC = 0;
+  // Dump and Read RAM run their script twice, from a fresh initialise each
+  // time, and fail unless both reads give the same bytes.
+  bool readTwice = false;
   std::vector<uint8_t> buffer;
 
   // Set when the tool is quitting mid-job: every native call fails from then

@@ -259,6 +259,14 @@ Quit anyway?</source>
         <source>Enable old NES adapter support</source>
         <translation>启用旧版 NES 转接器支持</translation>
     </message>
+    <message>
+        <source>Read twice and compare</source>
+        <translation>读取两次并比较</translation>
+    </message>
+    <message>
+        <source>Dump and Read RAM read the cartridge twice and fail when the reads differ.</source>
+        <translation>“导出”和“读取 RAM”会把卡带读取两次，两次结果不同时即告失败。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -412,6 +420,26 @@ Quit anyway?</source>
     <message>
         <source>%1 holds %2 bytes; %3 are needed.</source>
         <translation>%1 只有 %2 字节，需要 %3 字节。</translation>
+    </message>
+    <message>
+        <source>Reading everything a second time to compare...</source>
+        <translation>正在第二次读取全部数据以便比较……</translation>
+    </message>
+    <message>
+        <source>The two reads differ at PRG offset 0x</source>
+        <translation>两次读取的结果不同，最先出现在 PRG 偏移 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at CHR offset 0x</source>
+        <translation>两次读取的结果不同，最先出现在 CHR 偏移 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at save RAM offset 0x</source>
+        <translation>两次读取的结果不同，最先出现在存档 RAM 偏移 0x</translation>
+    </message>
+    <message>
+        <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
+        <translation>这通常是卡带触点脏污所致：请清洁触点，重新插好卡带后再试。</translation>
     </message>
 </context>
 <context>

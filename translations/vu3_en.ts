@@ -259,6 +259,14 @@ Quit anyway?</translation>
         <source>Enable old NES adapter support</source>
         <translation>Enable old NES adapter support</translation>
     </message>
+    <message>
+        <source>Read twice and compare</source>
+        <translation>Read twice and compare</translation>
+    </message>
+    <message>
+        <source>Dump and Read RAM read the cartridge twice and fail when the reads differ.</source>
+        <translation>Dump and Read RAM read the cartridge twice and fail when the reads differ.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -412,6 +420,26 @@ Quit anyway?</translation>
     <message>
         <source>%1 holds %2 bytes; %3 are needed.</source>
         <translation>%1 holds %2 bytes; %3 are needed.</translation>
+    </message>
+    <message>
+        <source>Reading everything a second time to compare...</source>
+        <translation>Reading everything a second time to compare...</translation>
+    </message>
+    <message>
+        <source>The two reads differ at PRG offset 0x</source>
+        <translation>The two reads differ at PRG offset 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at CHR offset 0x</source>
+        <translation>The two reads differ at CHR offset 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at save RAM offset 0x</source>
+        <translation>The two reads differ at save RAM offset 0x</translation>
+    </message>
+    <message>
+        <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
+        <translation>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</translation>
     </message>
 </context>
 <context>

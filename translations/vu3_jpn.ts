@@ -259,6 +259,14 @@ Quit anyway?</source>
         <source>Enable old NES adapter support</source>
         <translation>旧型 NES アダプターを使う</translation>
     </message>
+    <message>
+        <source>Read twice and compare</source>
+        <translation>2 回読んで比較する</translation>
+    </message>
+    <message>
+        <source>Dump and Read RAM read the cartridge twice and fail when the reads differ.</source>
+        <translation>「ダンプ」と「RAM 読み出し」でカートリッジを 2 回読み、結果が違えば失敗にします。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -412,6 +420,26 @@ Quit anyway?</source>
     <message>
         <source>%1 holds %2 bytes; %3 are needed.</source>
         <translation>%1 は %2 バイトしかありません。%3 バイト必要です。</translation>
+    </message>
+    <message>
+        <source>Reading everything a second time to compare...</source>
+        <translation>比較のため、もう一度すべてを読み出しています...</translation>
+    </message>
+    <message>
+        <source>The two reads differ at PRG offset 0x</source>
+        <translation>2 回の読み出し結果が一致しません。最初の違いは PRG オフセット 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at CHR offset 0x</source>
+        <translation>2 回の読み出し結果が一致しません。最初の違いは CHR オフセット 0x</translation>
+    </message>
+    <message>
+        <source>The two reads differ at save RAM offset 0x</source>
+        <translation>2 回の読み出し結果が一致しません。最初の違いはセーブ RAM オフセット 0x</translation>
+    </message>
+    <message>
+        <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
+        <translation>多くの場合、端子の汚れが原因です。端子を掃除し、カートリッジを差し直してからもう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -141,5 +141,8 @@ void MainTab::push_info() {
     settings->storePrgCRC(found.prgCRC);
     settings->selectRamSize(found.ramSize);
   }
+  // Nothing to check an unknown cartridge's dump against: reading it twice is
+  // the one check left.
+  if (report.unknownCartridge) settings->selectReadTwice(true);
   if (report.closeWithSeparator) log->appendSeparator();
 }

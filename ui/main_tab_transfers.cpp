@@ -45,6 +45,7 @@ TransferSettings MainTab::transferSettings() const {
   current.ramSize = settings->getRamSize();
   current.checkType = settings->getCheckType();
   current.prgCRC = static_cast<uint32_t>(settings->getPrgCRC());
+  current.readTwice = settings->getReadTwice();
   return current;
 }
 

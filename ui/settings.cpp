@@ -57,6 +57,9 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
 
   checkBox = new QCheckBox(tr("Enable old NES adapter support"), this);
   options->addWidget(checkBox);
+  readTwiceCheck = new QCheckBox(tr("Read twice and compare"), this);
+  readTwiceCheck->setToolTip(tr("Dump and Read RAM read the cartridge twice and fail when the reads differ."));
+  options->addWidget(readTwiceCheck);
 
   row->addLayout(labels);
   row->addLayout(lists);
@@ -83,6 +86,7 @@ Settings::Settings(QWidget* parent) : QGroupBox(parent) {
   connect(chrSizeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setChrSize);
   connect(ramSizeCombo, QOverload<int>::of(&QComboBox::activated), this, &Settings::setRamSize);
   connect(checkBox, &QCheckBox::stateChanged, this, &Settings::setCheck);
+  connect(readTwiceCheck, &QCheckBox::toggled, this, &Settings::setReadTwice);
 }
 
 void Settings::selectMmcType(int mapper) {
@@ -98,12 +102,15 @@ void Settings::selectPrgSize(int bytes) { selectByValue(prgSizeCombo, prgSizeLis
 void Settings::selectChrSize(int bytes) { selectByValue(chrSizeCombo, chrSizeList, bytes, chrSize); }
 void Settings::selectRamSize(int bytes) { selectByValue(ramSizeCombo, ramSizeList, bytes, ramSize); }
 
+void Settings::selectReadTwice(bool on) { readTwiceCheck->setChecked(on); }
+
 void Settings::setMmcType(int type) { mmcType = type; }
 void Settings::setMirType(int type) { mirType = valueAt(mirTypeList, type, mirType); }
 void Settings::setChrSize(int index) { chrSize = valueAt(chrSizeList, index, chrSize); }
 void Settings::setPrgSize(int index) { prgSize = valueAt(prgSizeList, index, prgSize); }
 void Settings::setRamSize(int index) { ramSize = valueAt(ramSizeList, index, ramSize); }
 void Settings::setCheck(int index) { checkType = index == Qt::Checked; }
+void Settings::setReadTwice(bool on) { readTwice = on; }
 
 int Settings::getMmcType() { return mmcType; }
 int Settings::getMirType() { return mirType; }
@@ -112,3 +119,4 @@ int Settings::getChrSize() { return chrSize; }
 int Settings::getRamSize() { return ramSize; }
 bool Settings::getCheckType() { return checkType; }
 int Settings::getPrgCRC() { return static_cast<int>(prgCRC); }
+bool Settings::getReadTwice() { return readTwice; }

@@ -24,6 +24,7 @@ class Settings : public QGroupBox {
   void selectChrSize(int bytes);
   void selectRamSize(int bytes);
   void storePrgCRC(uint32_t crc) { prgCRC = crc; }
+  void selectReadTwice(bool on);
 
   QComboBox* mmcTypeBox() const { return mmcTypeCombo; }
   QComboBox* mirTypeBox() const { return mirTypeCombo; }
@@ -31,6 +32,7 @@ class Settings : public QGroupBox {
   QComboBox* chrSizeBox() const { return chrSizeCombo; }
   QComboBox* ramSizeBox() const { return ramSizeCombo; }
   QCheckBox* adapterBox() const { return checkBox; }
+  QCheckBox* readTwiceBox() const { return readTwiceCheck; }
 
  public slots:
   void setMmcType(int type);
@@ -39,6 +41,7 @@ class Settings : public QGroupBox {
   void setPrgSize(int index);
   void setRamSize(int index);
   void setCheck(int index);
+  void setReadTwice(bool on);
   int getMmcType();
   int getMirType();
   int getPrgSize();
@@ -46,6 +49,7 @@ class Settings : public QGroupBox {
   int getRamSize();
   bool getCheckType();
   int getPrgCRC();
+  bool getReadTwice();
 
  private:
   int32_t mmcType = 0;
@@ -54,6 +58,7 @@ class Settings : public QGroupBox {
   int32_t chrSize = 0;
   int32_t ramSize = 0;
   bool checkType = false;
+  bool readTwice = false;
   // No cartridge identified yet: scripts receive 0, which matches no database CRC.
   uint32_t prgCRC = 0;
 
@@ -63,4 +68,5 @@ class Settings : public QGroupBox {
   QComboBox* chrSizeCombo = nullptr;
   QComboBox* ramSizeCombo = nullptr;
   QCheckBox* checkBox = nullptr;
+  QCheckBox* readTwiceCheck = nullptr;
 };

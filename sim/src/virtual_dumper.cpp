@@ -76,12 +76,18 @@ long VirtualDumper::read_window(uint8_t* dst, size_t length, uint64_t offset) {
   if (offset >= kDataWindowSize) return 0;
   size_t n = std::min<uint64_t>(length, kDataWindowSize - offset);
   if (faulty && faults_.short_reads) n /= 2;
-  const bool flip = faulty && faults_.unstable_reads && (unstable_reads_++ % 2 == 1);
   for (size_t i = 0; i < n; ++i) {
     const auto address = static_cast<uint16_t>(offset + i);
     uint8_t value = 0xFF;
     if (board_) value = address < kPpuWindowEnd ? board_->ppu_read(address) : board_->cpu_read(address);
-    dst[i] = flip ? value ^ 0x01 : value;
+    dst[i] = value;
+  }
+  if (faulty && faults_.unstable_reads) {
+    // Read number k (from 0) has its first four bytes XORed with k: the first
+    // read is right, and no two reads are wrong alike, so any two reads of the
+    // same bytes differ (Info's two reads, or a whole cartridge read twice).
+    const uint64_t k = unstable_reads_++;
+    for (size_t i = 0; i < n && i < 4; ++i) dst[i] ^= static_cast<uint8_t>(k >> (8 * i));
   }
   return static_cast<long>(n);
 }

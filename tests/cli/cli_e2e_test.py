@@ -139,6 +139,12 @@ class KnownCartridge(CliCase):
         self.assertEqual(window.returncode, 0, window.stderr)
         self.assertEqual(self.read("window.nes"), self.read("cli.nes"))
 
+    def test_read_twice_reads_again_and_writes_the_same_file(self):
+        result = self.cli("dump", self.path("twice.nes"), "--read-twice", dumper=self.dumper)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("Reading everything a second time to compare...", result.stdout.splitlines())
+        self.assertEqual(self.read("twice.nes"), self.rom)
+
     def test_save_round_trip(self):
         save = bytes(random.Random(7).getrandbits(8) for _ in range(8192))
         with open(self.path("in.sav"), "wb") as f:

@@ -208,7 +208,22 @@ TEST_F(Firmware, FaultsStrikeAfterTheirCountdown) {
   }
   EXPECT_EQ(pages[0], pages[1]) << "the first read after the countdown is still clean";
   EXPECT_NE(pages[1], pages[2]);
-  EXPECT_EQ(pages[1], pages[3]);
+  EXPECT_NE(pages[2], pages[3]) << "no two damaged reads alike";
+}
+
+// Unstable reads: the first is right, and no two reads of the same bytes ever
+// agree, however many reads lie between them (a whole cartridge read twice).
+TEST_F(Firmware, UnstableReadsNeverAgree) {
+  sim::VirtualDumper d;
+  ASSERT_TRUE(d.insert(simtest::indexed_rom(shape(0, 32, 8))));
+  std::vector<uint8_t> right(1024);
+  ASSERT_EQ(d.read("DUMP.ROM", right.data(), right.size(), 0x8000), 1024);
+  d.faults().unstable_reads = true;
+  std::vector<std::vector<uint8_t>> reads(300, std::vector<uint8_t>(1024));
+  for (auto& r : reads) ASSERT_EQ(d.read("DUMP.ROM", r.data(), r.size(), 0x8000), 1024);
+  EXPECT_TRUE(reads[0] == right);
+  for (size_t a = 0; a < reads.size(); ++a)
+    for (size_t b = a + 1; b < reads.size(); ++b) ASSERT_FALSE(reads[a] == reads[b]) << a << " and " << b;
 }
 
 TEST(FirmwareWithoutCartridge, ReadsOpenBusAndAcceptsCommands) {

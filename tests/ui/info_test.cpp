@@ -218,6 +218,34 @@ TEST_F(Info, KnownCartridgesAreReportedAndFillTheSettings) {
   }
 }
 
+// A cartridge without a record can only be checked by reading it twice: Info
+// ticks the option then, and otherwise leaves it as the user set it.
+TEST_F(Info, ReadTwiceTurnsOnWhenNoRecordHasTheKey) {
+  const struct {
+    const char* name;
+    bool before;
+    std::vector<uint8_t> cartridge;
+    bool blank, unstable;
+    bool after;
+  } cases[] = {
+      {"unknown", false, cartridge(0x0ABCDEF1u, true), false, false, true},
+      {"blank", false, cartridge(), true, false, true},
+      {"known", false, cartridge(0xA121D339u, true), false, false, false},
+      {"known, ticked by hand", true, cartridge(0xA121D339u, true), false, false, true},
+      {"unstable: no lookup", false, cartridge(0x0ABCDEF1u, true), false, true, false},
+  };
+  for (const auto& c : cases) {
+    sim::CartridgeOptions options;
+    options.blank = c.blank;
+    ASSERT_TRUE(plugged.insert(c.cartridge, options));
+    plugged.dumper.faults() = {};
+    plugged.dumper.faults().unstable_reads = c.unstable;
+    tab.settingsPanel()->readTwiceBox()->setChecked(c.before);
+    tab.push_info();
+    EXPECT_EQ(tab.settingsPanel()->getReadTwice(), c.after) << c.name;
+  }
+}
+
 TEST_F(Info, ReportStartsWithALineBreak) {
   ASSERT_TRUE(plugged.insert(cartridge(0xA121D339u, true)));
   tab.push_info();

@@ -70,6 +70,19 @@ TEST(Settings, AdapterBoxFollowsTheCheckState) {
   EXPECT_FALSE(settings.getCheckType());
 }
 
+TEST(Settings, ReadTwiceIsOffUntilTickedOrSelected) {
+  Settings settings;
+  EXPECT_EQ(settings.readTwiceBox()->text(), "Read twice and compare");
+  EXPECT_FALSE(settings.readTwiceBox()->isChecked());
+  EXPECT_FALSE(settings.getReadTwice());
+  settings.readTwiceBox()->setChecked(true);
+  EXPECT_TRUE(settings.getReadTwice());
+  settings.readTwiceBox()->setChecked(false);
+  settings.selectReadTwice(true);
+  EXPECT_TRUE(settings.readTwiceBox()->isChecked());
+  EXPECT_TRUE(settings.getReadTwice());
+}
+
 TEST(Settings, SelectByValueMatchesOrChangesNothing) {
   Settings settings;
   int activations = 0;

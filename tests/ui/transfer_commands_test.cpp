@@ -183,6 +183,7 @@ TEST_F(TransferCommands, PrepareJobCopiesTheSettingsAsTheyAre) {
   settings.selectRamSize(8192);
   settings.storePrgCRC(0xF86D8D8Au);
   settings.adapterBox()->setChecked(true);
+  settings.readTwiceBox()->setChecked(true);
 
   EXPECT_FALSE(tab.prepareJob(QString()));
   ASSERT_TRUE(tab.prepareJob(files.path() + "/game.nes"));
@@ -196,5 +197,6 @@ TEST_F(TransferCommands, PrepareJobCopiesTheSettingsAsTheyAre) {
   EXPECT_EQ(job.ramSize, 8192);
   EXPECT_TRUE(job.checkType);
   EXPECT_EQ(job.prgCRC, 0xF86D8D8Au);
+  EXPECT_TRUE(job.readTwice);
   expectNothingStarted();
 }

@@ -43,7 +43,7 @@ struct DumperFaults {
   bool unwritable_command_file = false;  // writes to CMD.CMD fail (0) and run nothing
   bool failing_reads = false;            // reads of DUMP.ROM fail (-1)
   bool short_reads = false;              // reads of DUMP.ROM deliver half of what was asked
-  bool unstable_reads = false;           // every second read of DUMP.ROM has bit 0 flipped
+  bool unstable_reads = false;           // reads of DUMP.ROM after the first come back damaged, each its own way
   bool identity_missing = false;         // H-DRIVER.DMP cannot be read (-1)
   uint64_t reads_before = 0;
   uint64_t commands_before = 0;
