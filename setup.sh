@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfuse3-dev fuse3
   lua5.4 xvfb xauth
+  groff-base desktop-file-utils
   fonts-wqy-microhei
 )
 

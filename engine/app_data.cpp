@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-// Set by the build from the install layout (bin/ and share/vu3/ by default).
+// Set by the build from the install layout (bin/, share/vu3/ and share/doc/vu3/ by default).
 #ifndef VU3_DATA_FROM_EXECUTABLE
 #define VU3_DATA_FROM_EXECUTABLE "../share/vu3"
+#endif
+#ifndef VU3_DOCS_FROM_EXECUTABLE
+#define VU3_DOCS_FROM_EXECUTABLE "../share/doc/vu3"
 #endif
 
 namespace {
@@ -43,6 +46,10 @@ std::string mapper_script_path(const std::vector<std::string>& folders, int mapp
   if (folder.empty()) folder = folder_holding(folders, "mapper");
   if (folder.empty() && !folders.empty()) folder = folders.front();
   return joined(folder, script);
+}
+
+std::string readme_path(const std::string& exeFolder) {
+  return joined(exeFolder, VU3_DOCS_FROM_EXECUTABLE "/README.md");
 }
 
 std::string translation_file_for_language(const std::string& language) {

@@ -31,6 +31,11 @@ std::string folder_holding(const std::vector<std::string>& folders, const std::s
 // first folder that has a mapper/ folder at all, else in the first folder.
 std::string mapper_script_path(const std::vector<std::string>& folders, int mapper);
 
+// Where the README is installed for an executable in `exeFolder`:
+// <executable folder>/../share/doc/vu3/README.md (the build keeps a copy at the
+// same place beside its bin/ folder).
+std::string readme_path(const std::string& exeFolder);
+
 // The translation file that the language (an ISO 639 code such as "ja", "zh"
 // or "de", or a locale name such as "ja_JP.UTF-8") picks: "vu3_jpn.qm" for
 // Japanese, "vu3_chs.qm" for Chinese of any script or country, "vu3_en.qm" for

@@ -1,22 +1,28 @@
 #include "ui/tab_about.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QUrl>
 #include <QtGlobal>
 
-// Set by the build (cache variables); the defaults point at the installed documentation.
+#include "engine/app_data.h"
+
+// Set by the build (cache variables). Without a project address the web link
+// is the installed README; without a support address there is no mail line.
 #ifndef VU3_MAKER_YEARS
 #define VU3_MAKER_YEARS "2026"
 #endif
 #ifndef VU3_MAKER_NAME
 #define VU3_MAKER_NAME "The RA Vuzudo 3.0 developers"
 #endif
-#ifndef VU3_WEB_ADDRESS
-#define VU3_WEB_ADDRESS "file:///usr/local/share/doc/vu3/README.md"
+#ifndef VU3_PROJECT_ADDRESS
+#define VU3_PROJECT_ADDRESS ""
 #endif
-#ifndef VU3_SUPPORT_EMAIL
-#define VU3_SUPPORT_EMAIL "support@localhost"
+#ifndef VU3_SUPPORT_ADDRESS
+#define VU3_SUPPORT_ADDRESS ""
 #endif
 
 namespace {
@@ -27,7 +33,17 @@ QString link(const QString& target, const QString& shown) {
 
 }  // namespace
 
-TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
+QString TabAbout::builtWebAddress() {
+  const QString configured = QString::fromUtf8(VU3_PROJECT_ADDRESS);
+  if (!configured.isEmpty()) return configured;
+  const QString readme = QFile::decodeName(readme_path(executable_folder()).c_str());
+  return QUrl::fromLocalFile(QDir::cleanPath(readme)).toString();
+}
+
+TabAbout::TabAbout(QWidget* parent)
+    : TabAbout(builtWebAddress(), QString::fromUtf8(VU3_SUPPORT_ADDRESS), parent) {}
+
+TabAbout::TabAbout(const QString& web, const QString& mail, QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout;
   setWindowTitle(tr("About"));
 
@@ -47,10 +63,9 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
   labels[2] = new QLabel(tr("Copyright (C) %1\n%2")
                              .arg(QStringLiteral(VU3_MAKER_YEARS), QString::fromUtf8(VU3_MAKER_NAME)),
                          group);
-  const QString web = QString::fromUtf8(VU3_WEB_ADDRESS);
   labels[3] = new QLabel(tr("Web site: ").toHtmlEscaped() + link(web, web), group);
-  const QString mail = QString::fromUtf8(VU3_SUPPORT_EMAIL);
   labels[4] = new QLabel(tr("Email: ").toHtmlEscaped() + link(QStringLiteral("mailto:") + mail, mail), group);
+  labels[4]->setVisible(!mail.isEmpty());
   labels[5] = new QLabel(
       tr("This program and device, called set, enables to:\n"
          "- make game backups from owned cartridges and play them on PC,\n"

@@ -127,6 +127,24 @@ TEST(MainWindow, SetProgressShowsOneEighth) {
   EXPECT_EQ(tab.progressBar()->text(), "12%");
 }
 
+TEST(AboutTab, LinksWhatTheBuildNames) {
+  // Unconfigured: the README installed beside the tool, and no support address.
+  const QString readme = TabAbout::builtWebAddress();
+  EXPECT_TRUE(readme.startsWith("file:///")) << readme.toStdString();
+  EXPECT_TRUE(readme.endsWith("/share/doc/vu3/README.md")) << readme.toStdString();
+  EXPECT_FALSE(readme.contains("..")) << readme.toStdString();
+  TabAbout unconfigured;
+  EXPECT_EQ(unconfigured.label(3)->text(),
+            "Web site: <a href=\"" + readme.toHtmlEscaped() + "\">" + readme.toHtmlEscaped() + "</a>");
+  EXPECT_TRUE(unconfigured.label(4)->isHidden());
+
+  TabAbout configured("https://example.org/vu3?a=1&b=2", "help@example.org");
+  EXPECT_EQ(configured.label(3)->text(),
+            "Web site: <a href=\"https://example.org/vu3?a=1&amp;b=2\">https://example.org/vu3?a=1&amp;b=2</a>");
+  EXPECT_FALSE(configured.label(4)->isHidden());
+  EXPECT_EQ(configured.label(4)->text(), "Email: <a href=\"mailto:help@example.org\">help@example.org</a>");
+}
+
 TEST(AboutTab, SixLabelsWithLiveLinksAndRunTimeQtVersion) {
   TabAbout about;
   EXPECT_EQ(about.windowTitle(), "About");
@@ -137,7 +155,6 @@ TEST(AboutTab, SixLabelsWithLiveLinksAndRunTimeQtVersion) {
   EXPECT_EQ(about.label(1)->text(), "FC Cartridge Dumper");
   EXPECT_EQ(about.label(2)->text().count('\n'), 1);
   EXPECT_TRUE(about.label(3)->text().startsWith("Web site: <a href="));
-  EXPECT_TRUE(about.label(4)->text().startsWith("Email: <a href=\"mailto:"));
   for (int i : {3, 4}) EXPECT_TRUE(about.label(i)->openExternalLinks());
   EXPECT_EQ(about.label(5)->text(),
             "This program and device, called set, enables to:\n"
