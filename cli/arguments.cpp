@@ -11,14 +11,18 @@ struct CommandSpec {
   const char* name;
   Command command;
   bool takesFile;
-  bool takesSettings;  // --mapper, --prg, --chr, --mirroring, --ram, --read-twice
-  bool talksToDumper;  // --dumper, --old-adapter
+  bool takesSettings;   // --mapper, --prg, --chr, --mirroring, --ram
+  bool readsCartridge;  // --read-twice
+  bool talksToDumper;   // --dumper, --old-adapter
 };
 
 constexpr CommandSpec kCommands[] = {
-    {"info", Command::Info, false, false, true},         {"dump", Command::Dump, true, true, true},
-    {"read-ram", Command::ReadRam, true, true, true},    {"write-ram", Command::WriteRam, true, true, true},
-    {"flash", Command::Flash, true, false, true},        {"verify", Command::Verify, true, false, false},
+    {"info", Command::Info, false, false, false, true},
+    {"dump", Command::Dump, true, true, true, true},
+    {"read-ram", Command::ReadRam, true, true, true, true},
+    {"write-ram", Command::WriteRam, true, true, false, true},
+    {"flash", Command::Flash, true, false, false, true},
+    {"verify", Command::Verify, true, false, false, false},
 };
 
 const CommandSpec* find_command(const std::string& name) {
@@ -91,8 +95,6 @@ bool parse_arguments(const std::vector<std::string>& words, Arguments* args, Arg
       if (!flag(&args->yes)) return false;
     } else if (word == "--read-twice") {
       if (!flag(&args->readTwice)) return false;
-      settingsGiven = true;
-      settingsOption = word;
     } else if (word == "--old-adapter") {
       if (!flag(&args->oldAdapter)) return false;
       dumperOptionGiven = true;
@@ -161,6 +163,8 @@ bool parse_arguments(const std::vector<std::string>& words, Arguments* args, Arg
   if (settingsGiven && !spec->takesSettings)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command takes no cartridge settings:"),
                 settingsOption);
+  if (args->readTwice && !spec->readsCartridge)
+    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Only dump and read-ram read twice:"), "--read-twice");
   if (dumperOptionGiven && !spec->talksToDumper)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command does not use the dumper:"), spec->name);
   return true;

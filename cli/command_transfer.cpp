@@ -56,7 +56,8 @@ TransferSettings settings_for(const Arguments& args, const IdentifyReport& repor
   if (args.mirType) s.mirType = *args.mirType;
   if (args.ramSize) s.ramSize = *args.ramSize;
   s.checkType = args.oldAdapter;
-  s.readTwice = args.readTwice;
+  // As the window ticks it: a cartridge that no record names is read twice.
+  s.readTwice = args.readTwice || report.unknownCartridge;
   return s;
 }
 

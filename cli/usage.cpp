@@ -27,6 +27,8 @@ std::string usage_text(const Output& out) {
       "  --chr KB          CHR ROM size in KB, 0 for none\n"
       "  --mirroring M     h, v, 4 or auto\n"
       "  --ram KB          save memory size in KB, 0 for none\n"
+      "  --read-twice      dump and read-ram read everything twice and fail when the\n"
+      "                    reads differ (always so for a cartridge Info cannot name)\n"
       "\n"
       "Other options:\n"
       "  --old-adapter     an old Famicom-to-NES adapter is in use\n"

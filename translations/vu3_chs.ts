@@ -582,6 +582,10 @@ Quit anyway?</source>
         <translation>此命令不接受卡带设置：</translation>
     </message>
     <message>
+        <source>Only dump and read-ram read twice:</source>
+        <translation>只有 dump 和 read-ram 可以读取两次：</translation>
+    </message>
+    <message>
         <source>This command does not use the dumper:</source>
         <translation>此命令不使用读卡器：</translation>
     </message>
@@ -671,6 +675,8 @@ an unknown cartridge needs them):
   --chr KB          CHR ROM size in KB, 0 for none
   --mirroring M     h, v, 4 or auto
   --ram KB          save memory size in KB, 0 for none
+  --read-twice      dump and read-ram read everything twice and fail when the
+                    reads differ (always so for a cartridge Info cannot name)
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -705,6 +711,8 @@ dump、read-ram 和 write-ram 的卡带设置（默认使用 Info 查到的值�
   --chr KB          CHR ROM 大小，单位 KB，0 表示没有
   --mirroring M     h、v、4 或 auto
   --ram KB          存档内存大小，单位 KB，0 表示没有
+  --read-twice      dump 和 read-ram 把所有内容读取两次，两次不一致时失败
+                    （Info 无法识别的卡带总是这样读取）
 
 其他选项：
   --old-adapter     正在使用旧版 Famicom 转 NES 转接器

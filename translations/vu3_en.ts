@@ -582,6 +582,10 @@ Quit anyway?</translation>
         <translation>This command takes no cartridge settings:</translation>
     </message>
     <message>
+        <source>Only dump and read-ram read twice:</source>
+        <translation>Only dump and read-ram read twice:</translation>
+    </message>
+    <message>
         <source>This command does not use the dumper:</source>
         <translation>This command does not use the dumper:</translation>
     </message>
@@ -671,6 +675,8 @@ an unknown cartridge needs them):
   --chr KB          CHR ROM size in KB, 0 for none
   --mirroring M     h, v, 4 or auto
   --ram KB          save memory size in KB, 0 for none
+  --read-twice      dump and read-ram read everything twice and fail when the
+                    reads differ (always so for a cartridge Info cannot name)
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -705,6 +711,8 @@ an unknown cartridge needs them):
   --chr KB          CHR ROM size in KB, 0 for none
   --mirroring M     h, v, 4 or auto
   --ram KB          save memory size in KB, 0 for none
+  --read-twice      dump and read-ram read everything twice and fail when the
+                    reads differ (always so for a cartridge Info cannot name)
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use

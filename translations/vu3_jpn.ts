@@ -582,6 +582,10 @@ Quit anyway?</source>
         <translation>このコマンドはカートリッジの設定を受け付けません：</translation>
     </message>
     <message>
+        <source>Only dump and read-ram read twice:</source>
+        <translation>2 回読めるのは dump と read-ram だけです：</translation>
+    </message>
+    <message>
         <source>This command does not use the dumper:</source>
         <translation>このコマンドはダンパーを使いません：</translation>
     </message>
@@ -671,6 +675,8 @@ an unknown cartridge needs them):
   --chr KB          CHR ROM size in KB, 0 for none
   --mirroring M     h, v, 4 or auto
   --ram KB          save memory size in KB, 0 for none
+  --read-twice      dump and read-ram read everything twice and fail when the
+                    reads differ (always so for a cartridge Info cannot name)
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -705,6 +711,8 @@ dump、read-ram、write-ram のカートリッジ設定（既定は Info で分�
   --chr KB          CHR ROM のサイズ（KB、なしは 0）
   --mirroring M     h、v、4、auto のいずれか
   --ram KB          セーブメモリのサイズ（KB、なしは 0）
+  --read-twice      dump と read-ram で全体を 2 回読み、一致しなければ失敗する
+                    （Info で判定できないカートリッジでは常にそうする）
 
 その他のオプション：
   --old-adapter     旧型のファミコン→NES 変換アダプターを使っている

@@ -23,7 +23,7 @@ Parsed parse(std::vector<std::string> words) {
 
 TEST(Arguments, OptionsAnywhereInEitherForm) {
   const Parsed p = parse({"--json", "dump", "--prg=128", "out.nes", "--chr", "0", "--mapper", "4", "--mirroring",
-                          "v", "--ram", "8", "--dumper", "/media/d", "--old-adapter"});
+                          "v", "--ram", "8", "--dumper", "/media/d", "--old-adapter", "--read-twice"});
   ASSERT_TRUE(p.ok) << p.error.text;
   EXPECT_EQ(p.args.command, Command::Dump);
   EXPECT_EQ(p.args.file, "out.nes");
@@ -35,6 +35,7 @@ TEST(Arguments, OptionsAnywhereInEitherForm) {
   EXPECT_EQ(*p.args.ramSize, 8192);
   EXPECT_EQ(*p.args.dumper, "/media/d");
   EXPECT_TRUE(p.args.oldAdapter);
+  EXPECT_TRUE(p.args.readTwice);
 
   const Parsed other = parse({"flash", "-y", "--", "--odd name.nes"});
   ASSERT_TRUE(other.ok);
@@ -79,6 +80,8 @@ TEST(Arguments, MistakesAreNamed) {
       {{"info", "--ram", "8"}, "This command takes no cartridge settings:", "--ram"},
       {{"flash", "a.nes", "--mapper", "4"}, "This command takes no cartridge settings:", "--mapper"},
       {{"verify", "a.nes", "--dumper", "/d"}, "This command does not use the dumper:", "verify"},
+      {{"write-ram", "a.sav", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
+      {{"info", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
   };
   for (const auto& c : cases) {
     const Parsed p = parse(c.words);
