@@ -2,6 +2,7 @@
 // moves a byte outside the job's image buffer.
 #include "engine/natives.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "device/channel.h"
@@ -32,6 +33,13 @@ bool refuse_if_aborted(HSQUIRRELVM vm) {
     return true;
   }
   return false;
+}
+
+// The script error for a request that did not reach the cartridge: the dumper
+// refused it, or it is not there any more.
+SQInteger refused(HSQUIRRELVM vm) {
+  if (!dumper_present()) return sq_throwerror(vm, "the dumper is gone: its drive was removed");
+  return sq_throwerror(vm, "the dumper did not accept the command");
 }
 
 enum class Region { Prg, Chr };
@@ -66,19 +74,30 @@ SQInteger read_into(HSQUIRRELVM vm, ReadEntry read, int32_t address_mask, Region
   if (!read) return sq_throwerror(vm, "device is not initialised");
   if (length > 0) {
     const int got = read(address, job->buffer.data() + pos, length);
-    if (got < 0) return sq_throwerror(vm, "cartridge read failed");
-    pos += got < length ? got : length;
+    if (got < 0) return dumper_present() ? sq_throwerror(vm, "cartridge read failed") : refused(vm);
+    // Bytes that did not arrive would stay zeros in the image: the read fails
+    // as a whole, and the position stays.
+    if (got < length) {
+      char text[80];
+      std::snprintf(text, sizeof text, "the cartridge read returned %d of %d bytes", got, static_cast<int>(length));
+      return sq_throwerror(vm, text);
+    }
+    pos += length;
   }
   if (job->sink) job->sink->progress(pos, job->totalSize);
   return 0;
 }
 
+// `per_block`: how many image bytes one command block carries.
 SQInteger write_from(HSQUIRRELVM vm, ChunkWriteEntry write, int32_t address, int32_t length, Region region,
-                     TransferJob& job) {
+                     int32_t per_block, TransferJob& job) {
   int& pos = position(job, region);
   if (!fits(job, pos, length)) return sq_throwerror(vm, "write would pass the end of the image buffer");
   if (!write) return sq_throwerror(vm, "device is not initialised");
-  write(address, job.buffer.data() + pos, length);  // the device result is not looked at
+  // Only a request the dumper took in full has moved the bytes.
+  const long long blocks = (static_cast<long long>(length) + per_block - 1) / per_block;
+  if (write(address, job.buffer.data() + pos, length) != blocks * static_cast<long long>(kBlockSize))
+    return refused(vm);
   pos += length;
   if (job.sink) job.sink->progress(pos, job.totalSize);
   return 0;
@@ -96,7 +115,7 @@ SQInteger list_write(HSQUIRRELVM vm, ListWriteEntry write) {
     values[count] = static_cast<int32_t>(int_arg(vm, arg + 1));
   }
   if (!write) return sq_throwerror(vm, "device is not initialised");
-  return write(addresses, values, count) == 0 ? -1 : 0;
+  return write(addresses, values, count) == count * static_cast<int>(kBlockSize) ? 0 : refused(vm);
 }
 
 SQInteger native_cpu_read(HSQUIRRELVM vm) { return read_into(vm, DeviceOps.read_cpu, 0xFFFF, Region::Prg); }
@@ -106,7 +125,7 @@ SQInteger native_prg_flash(HSQUIRRELVM vm) {
   TransferJob* job = transfer_args(vm);
   if (!job) return -1;
   return write_from(vm, DeviceOps.flash_prg, static_cast<int32_t>(int_arg(vm, 2)) & 0xFFFF,
-                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Prg, *job);
+                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Prg, static_cast<int32_t>(kBlockPayloadSize), *job);
 }
 
 SQInteger native_chr_flash(HSQUIRRELVM vm) {
@@ -114,14 +133,14 @@ SQInteger native_chr_flash(HSQUIRRELVM vm) {
   if (!job) return -1;
   // The CHR address keeps 16 bits here: flash boards may decode above 0x3FFF.
   return write_from(vm, DeviceOps.flash_chr, static_cast<int32_t>(int_arg(vm, 2)) & 0xFFFF,
-                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Chr, *job);
+                    static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF, Region::Chr, static_cast<int32_t>(kBlockPayloadSize), *job);
 }
 
 SQInteger native_ram_write(HSQUIRRELVM vm) {
   TransferJob* job = transfer_args(vm);
   if (!job) return -1;
   return write_from(vm, DeviceOps.write_cpu_bytes, static_cast<int32_t>(int_arg(vm, 2)),
-                    static_cast<int32_t>(int_arg(vm, 3)), Region::Prg, *job);
+                    static_cast<int32_t>(int_arg(vm, 3)), Region::Prg, 1, *job);
 }
 
 SQInteger native_cpu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_cpu); }
@@ -136,7 +155,7 @@ SQInteger native_flash_configure(HSQUIRRELVM vm) {
     if (!is_int(vm, 2 + i)) return sq_throwerror(vm, "argument type error");
     values[i] = static_cast<int32_t>(int_arg(vm, 2 + i));
   }
-  return send_flash_config(values) == 0 ? -1 : 0;
+  return send_flash_config(values) == static_cast<int>(kBlockSize) ? 0 : refused(vm);
 }
 
 }  // namespace

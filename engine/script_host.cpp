@@ -30,17 +30,24 @@ bool erase_poll(TransferJob& job, ReadEntry read, int32_t address) {
   for (;;) {
     busy_wait(kErasePollMs);
     uint8_t status = 0;
-    // A failed status read tells nothing about the erase: keep waiting.
-    if (read && read(address, &status, 1) == 1 && status == kErasedByte) return true;
+    const bool got = read && read(address, &status, 1) == 1;
+    if (got && status == kErasedByte) return true;
+    // A failed status read tells nothing about the erase, unless the dumper
+    // itself has gone: then no answer will ever come.
+    if (!got && !dumper_present()) return false;
     if (job.cancelFlag.load() == 1 || job.aborted()) return false;
   }
 }
+
+// What an entry must have moved completely when it returns: the image region
+// that its natives fill (a dump, a save read) or drain (a flash, a save write).
+enum class Region { None, Prg, Chr, Save };
 
 struct Entry {
   const char* before;
   const char* name;
   const char* after;
-  bool bears_result;
+  Region moves;
   bool needs_chr;
   enum Poll { None, PrgErase, ChrErase } poll;
   bool size_twice;  // (d, size, size) rather than (d, size, prgCRC)
@@ -48,32 +55,76 @@ struct Entry {
 
 const Entry kDumpEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), true, false, Entry::None, false},
+     QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), Region::Prg, false, Entry::None, false},
     {QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."), "ppu_dump",
-     QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), true, true, Entry::None, false},
+     QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), Region::Chr, true, Entry::None, false},
 };
 const Entry kFlashEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), false, false, Entry::PrgErase, true},
+     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), Region::None, false, Entry::PrgErase, true},
     {QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."), "ppu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), false, true, Entry::ChrErase, true},
+     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), Region::None, true, Entry::ChrErase, true},
     {QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), true, false, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), Region::Prg, false, Entry::None, true},
     {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), true, true, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), Region::Chr, true, Entry::None, true},
 };
 const Entry kReadSramEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), true, false, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), Region::Save, false, Entry::None, true},
 };
 const Entry kWriteSramEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), "ram_dump",
-     QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), true, false, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), Region::Save, false, Entry::None, true},
 };
 
+bool has_entry(HSQUIRRELVM vm, const char* name) {
+  const SQInteger top = sq_gettop(vm);
+  sq_pushroottable(vm);
+  sq_pushstring(vm, name, -1);
+  const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
+  sq_settop(vm, top);
+  return found;
+}
+
+// A region is done when its position stands exactly at its end: every byte
+// was read (or written), none twice, none left out. Logs how far it got when not.
+bool region_complete(TransferJob& job, Region region) {
+  int start = 0;
+  int size = 0;
+  int at = 0;
+  const char* text = nullptr;
+  switch (region) {
+    case Region::None:
+      return true;
+    case Region::Prg:
+      start = kInesHeaderSize;
+      size = job.prgSize;
+      at = job.prgPos;
+      text = QT_TRANSLATE_NOOP("QObject", "PRG: the script moved %1 of %2 bytes.");
+      break;
+    case Region::Chr:
+      start = kInesHeaderSize + job.prgSize;
+      size = job.chrSize;
+      at = job.chrPos;
+      text = QT_TRANSLATE_NOOP("QObject", "CHR: the script moved %1 of %2 bytes.");
+      break;
+    case Region::Save:
+      size = job.ramSize;
+      at = job.prgPos;
+      text = QT_TRANSLATE_NOOP("QObject", "Save memory: the script moved %1 of %2 bytes.");
+      break;
+  }
+  if (at - start == size) return true;
+  if (job.sink) job.sink->log_args(kHostContext, text, {std::to_string(at - start), std::to_string(size)});
+  return false;
+}
+
+// Runs the entries in order. The job stops at the first entry that fails, or
+// that leaves its region short: a later step never builds on one that did
+// not happen.
 template <size_t N>
 bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
-  bool ok = false;
   for (const Entry& e : entries) {
     if (e.needs_chr && job.chrSize == 0) continue;
     if (job.aborted()) return false;
@@ -83,13 +134,23 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
                                                                                : job.prgSize;
     SQInteger second = e.size_twice ? size : static_cast<SQInteger>(job.prgCRC);
     host_log(job, e.before);
-    SQInteger r = call_entry(vm, e.name, job, {size, second});
+    if (!has_entry(vm, e.name)) {
+      // An erase entry may be left out: its poll still finds out whether the
+      // chip is blank. Any other entry is the job's work itself.
+      if (e.poll == Entry::None) {
+        if (job.sink) job.sink->log_args(kHostContext, QT_TRANSLATE_NOOP("QObject", "The script has no %1 function."),
+                                         {e.name});
+        return false;
+      }
+    } else if (SQ_FAILED(call_entry(vm, e.name, job, {size, second}))) {
+      return false;
+    }
     if (e.poll == Entry::PrgErase && !erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)) return false;
     if (e.poll == Entry::ChrErase && !erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)) return false;
+    if (!region_complete(job, e.moves)) return false;
     host_log(job, e.after);
-    if (e.bears_result) ok = SQ_SUCCEEDED(r);
   }
-  return ok && !job.aborted();
+  return !job.aborted();
 }
 
 }  // namespace

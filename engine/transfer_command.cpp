@@ -4,6 +4,7 @@
 
 #include "device/channel.h"
 #include "engine/app_data.h"
+#include "engine/job_files.h"
 #include "engine/transfer_job.h"
 #include "engine/translatable.h"
 
@@ -29,11 +30,14 @@ bool check_ram_size(const TransferSettings& settings, CommandReport* report) {
 }
 
 bool read_flash_image(const std::string& path, FlashImage* image, CommandReport* report) {
-  uint8_t header[kInesHeaderSize] = {};
-  if (read_host_file(path.c_str(), header, sizeof header, 0) < static_cast<long>(sizeof header)) {
+  // Only a regular file is opened for reading: a FIFO picked by mistake would
+  // block the window for ever.
+  std::vector<uint8_t> bytes;
+  if (!read_job_file(path, bytes, nullptr) || bytes.size() < kInesHeaderSize) {
     say(report, QT_TRANSLATE_NOOP("MainTab", "ROM file length error."));
     return false;
   }
+  const uint8_t* header = bytes.data();
   if (std::memcmp(header, kInesMagic, sizeof kInesMagic) != 0) {
     say(report, QT_TRANSLATE_NOOP("MainTab", "ROM File format not suppor."));
     return false;

@@ -91,6 +91,12 @@ bool prepare_flash(TransferJob& job) {
   const int chr = job.buffer[5] * kChrUnit;
   const long long needed = static_cast<long long>(kInesHeaderSize) + prg + chr;
   if (needed > job.totalSize) return load_too_short(job, job.totalSize, needed);
+  // Nothing to program: the erase would be all the job did.
+  if (prg == 0) {
+    log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+    log_line_args(job, QT_TRANSLATE_NOOP("FamicomThread", "The header of %1 announces no PRG data."), {job.filePath});
+    return false;
+  }
   uint8_t key[kKeyBufferSize] = {};
   request_key(key, kKeyBufferSize);  // a failed request leaves the cleared key
   set_flash_key(key);
@@ -198,7 +204,11 @@ void TransferJob::run() {
   if (aborted()) return fail(QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
 
   auto script_failed = [&]() {
-    if (aborted()) log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
+    if (aborted())
+      log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "Job aborted."));
+    else if (!dumper_present())
+      log_line(*this, QT_TRANSLATE_NOOP("FamicomThread",
+                                        "The dumper is gone: it was unplugged, or its drive was removed, during the job."));
     end(0);
   };
   if (!run_mapper_script(*this)) return script_failed();

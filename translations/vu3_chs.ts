@@ -441,6 +441,14 @@ Quit anyway?</source>
         <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
         <translation>这通常是卡带触点脏污所致：请清洁触点，重新插好卡带后再试。</translation>
     </message>
+    <message>
+        <source>The dumper is gone: it was unplugged, or its drive was removed, during the job.</source>
+        <translation>读卡器已断开：任务进行中它被拔出，或其驱动器被移除。</translation>
+    </message>
+    <message>
+        <source>The header of %1 announces no PRG data.</source>
+        <translation>%1 的文件头表明其中没有 PRG 数据。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +533,22 @@ Quit anyway?</source>
     <message>
         <source>1st argument must be d (userpointer)</source>
         <translation>第 1 个参数必须是 d（userpointer）</translation>
+    </message>
+    <message>
+        <source>PRG: the script moved %1 of %2 bytes.</source>
+        <translation>PRG：脚本只传输了 %2 字节中的 %1 字节。</translation>
+    </message>
+    <message>
+        <source>CHR: the script moved %1 of %2 bytes.</source>
+        <translation>CHR：脚本只传输了 %2 字节中的 %1 字节。</translation>
+    </message>
+    <message>
+        <source>Save memory: the script moved %1 of %2 bytes.</source>
+        <translation>存档内存：脚本只传输了 %2 字节中的 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>脚本中没有 %1 函数。</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@ Quit anyway?</translation>
         <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
         <translation>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</translation>
     </message>
+    <message>
+        <source>The dumper is gone: it was unplugged, or its drive was removed, during the job.</source>
+        <translation>The dumper is gone: it was unplugged, or its drive was removed, during the job.</translation>
+    </message>
+    <message>
+        <source>The header of %1 announces no PRG data.</source>
+        <translation>The header of %1 announces no PRG data.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +533,22 @@ Quit anyway?</translation>
     <message>
         <source>1st argument must be d (userpointer)</source>
         <translation>1st argument must be d (userpointer)</translation>
+    </message>
+    <message>
+        <source>PRG: the script moved %1 of %2 bytes.</source>
+        <translation>PRG: the script moved %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>CHR: the script moved %1 of %2 bytes.</source>
+        <translation>CHR: the script moved %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Save memory: the script moved %1 of %2 bytes.</source>
+        <translation>Save memory: the script moved %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>The script has no %1 function.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,14 @@ Quit anyway?</source>
         <source>Usually the contacts are dirty: clean them, re-seat the cartridge and try again.</source>
         <translation>多くの場合、端子の汚れが原因です。端子を掃除し、カートリッジを差し直してからもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The dumper is gone: it was unplugged, or its drive was removed, during the job.</source>
+        <translation>ダンパーが見つかりません: 処理の途中で取り外されたか、ドライブが取り除かれました。</translation>
+    </message>
+    <message>
+        <source>The header of %1 announces no PRG data.</source>
+        <translation>%1 のヘッダーには PRG データがありません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -525,6 +533,22 @@ Quit anyway?</source>
     <message>
         <source>1st argument must be d (userpointer)</source>
         <translation>第 1 引数は d（userpointer）でなければなりません</translation>
+    </message>
+    <message>
+        <source>PRG: the script moved %1 of %2 bytes.</source>
+        <translation>PRG: スクリプトが転送したのは %2 バイト中 %1 バイトです。</translation>
+    </message>
+    <message>
+        <source>CHR: the script moved %1 of %2 bytes.</source>
+        <translation>CHR: スクリプトが転送したのは %2 バイト中 %1 バイトです。</translation>
+    </message>
+    <message>
+        <source>Save memory: the script moved %1 of %2 bytes.</source>
+        <translation>セーブメモリ: スクリプトが転送したのは %2 バイト中 %1 バイトです。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>スクリプトに %1 関数がありません。</translation>
     </message>
 </context>
 <context>

@@ -16,17 +16,31 @@ uint8_t identity_record[16];
 
 namespace {
 
+// The volume found at `noted_drive` (see VolumePlatform::volume_identity):
+// discovery notes it; a drive named without discovery is noted at its first use.
+std::string noted_drive;
+std::string dumper_volume;
+
+bool note_volume(const std::string& root) {
+  noted_drive = root;
+  return volume_platform().volume_identity(root, &dumper_volume);
+}
+
 constexpr uint32_t kIdentityRecordOffset = 0x8000;
 
 // Both read entries are the same operation: the dumper learns which bus is meant
 // only from the offset the caller chose.
 int read_data_window(int32_t address, uint8_t* destination, int32_t length) {
+  if (!dumper_present()) return -1;
   return read_uncached(dumper_file(kDataWindowFile), destination, length, static_cast<uint32_t>(address));
 }
 
 bool has_identity_file(const std::string& root) {
   dumper_drive = root;
-  return read_uncached(dumper_file(kIdentityFile), identity_record, sizeof identity_record,
+  // The volume is taken note of before the identity file is read, so that a
+  // volume swapped in between is not taken for the one that answered.
+  return note_volume(root) &&
+         read_uncached(dumper_file(kIdentityFile), identity_record, sizeof identity_record,
                        kIdentityRecordOffset) == static_cast<int>(sizeof identity_record);
 }
 
@@ -36,6 +50,13 @@ std::string dumper_file(const char* name) {
   // No dumper, no path: a file of that name elsewhere must never stand in for it.
   if (dumper_drive.empty()) return std::string();
   return volume_platform().file_path(dumper_drive, name);
+}
+
+bool dumper_present() {
+  if (dumper_drive.empty()) return false;
+  if (dumper_drive != noted_drive) return note_volume(dumper_drive);
+  std::string now;
+  return volume_platform().volume_identity(dumper_drive, &now) && now == dumper_volume;
 }
 
 bool find_dumper() {
@@ -78,7 +99,9 @@ int send_command_blocks(uint8_t* blocks, size_t size) {
   // The result is an int byte count; a request too large to report, or not made
   // of whole blocks, is refused rather than half-sent.
   if (size % kBlockSize != 0 || size > static_cast<size_t>(INT_MAX) || (size && !blocks)) return 0;
-  if (dumper_drive.empty()) return 0;
+  // Checked before every request: a folder that is no longer the dumper's
+  // volume would otherwise take a new command file and swallow the request.
+  if (!dumper_present()) return 0;
   for (size_t at = 0; at < size; at += kBlockSize) {
     uint8_t* block = blocks + at;
     block[kBlockMarker] = kMarker;

@@ -2,12 +2,14 @@
 // O_DIRECT, writes are a plain create-or-truncate and write.
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "device/linux_volumes.h"
 #include "device/platform.h"
@@ -104,6 +106,14 @@ class LinuxVolumePlatform : public VolumePlatform {
     closer.fd = -1;
     if (::close(fd) != 0) return -1;
     return static_cast<long>(total);
+  }
+
+  bool volume_identity(const std::string& root, std::string* identity) override {
+    struct stat st;
+    if (::stat(root.c_str(), &st) != 0) return false;
+    *identity = std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
+                std::to_string(static_cast<unsigned long long>(st.st_ino));
+    return true;
   }
 };
 

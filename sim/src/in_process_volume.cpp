@@ -26,18 +26,29 @@ std::string InProcessVolume::file_path(const std::string& root, const char* name
   return root + "/" + name;
 }
 
-VirtualDumper* InProcessVolume::resolve(const std::string& path, std::string& name) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return nullptr;
-  std::string folder = path.substr(0, slash);
-  name = path.substr(slash + 1);
+const InProcessVolume::Volume* InProcessVolume::at(const std::string& folder) const {
+  std::string wanted = folder;
+  while (!wanted.empty() && wanted.back() == '/') wanted.pop_back();
   for (const auto& v : volumes_) {
     std::string root = v.info.root;
     while (!root.empty() && root.back() == '/') root.pop_back();
-    if (root == folder)
-      return v.dumper && !v.dumper->vanished() && VirtualDumper::has_file(name) ? v.dumper : nullptr;
+    if (root == wanted) return v.dumper && v.dumper->vanished() ? nullptr : &v;
   }
   return nullptr;
+}
+
+VirtualDumper* InProcessVolume::resolve(const std::string& path, std::string& name) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return nullptr;
+  name = path.substr(slash + 1);
+  const Volume* volume = at(path.substr(0, slash));
+  return volume && volume->dumper && VirtualDumper::has_file(name) ? volume->dumper : nullptr;
+}
+
+bool InProcessVolume::volume_identity(const std::string& root, std::string* identity) {
+  if (!at(root)) return false;
+  *identity = "in-process:" + root;
+  return true;
 }
 
 long InProcessVolume::read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) {

@@ -1,5 +1,7 @@
 // The transfer commands' shared checks as the command line meets them: the
 // window's own tests cover the same checks through its buttons.
+#include <sys/stat.h>
+
 #include "engine/transfer_command.h"
 
 #include "job_fixture.h"
@@ -28,6 +30,12 @@ TEST_F(JobTest, FlashImageHeaderGivesMapperAndSizes) {
   EXPECT_FALSE(read_flash_image((dir / "missing.nes").string(), &image, &report));
   EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
   EXPECT_FALSE(report.closeWithSeparator);
+
+  // A FIFO without a writer would block an ordinary open for ever.
+  ASSERT_EQ(mkfifo((dir / "fifo.nes").c_str(), 0600), 0);
+  report = CommandReport{};
+  EXPECT_FALSE(read_flash_image((dir / "fifo.nes").string(), &image, &report));
+  EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
 }
 
 TEST_F(JobTest, PreparedRequestRunsTheJobItDescribes) {

@@ -76,6 +76,12 @@ extern uint8_t identity_record[16];
 // 16 readable bytes at 0x8000, and makes it dumper_drive.
 bool find_dumper();
 
+// True while dumper_drive is still the volume that discovery found there. Once
+// the dumper is unplugged (or its mount folder holds something else) every
+// command and data-window read is refused, so nothing is ever written into
+// the folder that is left behind.
+bool dumper_present();
+
 // Fills DeviceOps and sends OP_INIT with the adapter flag (1: old NES adapter).
 // 512 when the command was written, 0 on failure.
 int init_device(uint8_t adapter_flag);

@@ -32,6 +32,17 @@ class VolumePlatform {
   // Creates or truncates the file and writes the whole buffer in one write.
   // Bytes written; 0 when the file cannot be created; -1 when the write fails.
   virtual long write_file(const std::string& path, const void* src, size_t length) = 0;
+
+  // Something that tells the volume now mounted at `root` from any other,
+  // including the folder left when it is unmounted (Linux: the device and
+  // inode numbers of the root folder). False when `root` cannot be examined.
+  // A platform that cannot tell volumes apart keeps this default: every
+  // volume then looks the same, and the channel cannot notice a replaced one.
+  virtual bool volume_identity(const std::string& root, std::string* identity) {
+    (void)root;
+    identity->clear();
+    return true;
+  }
 };
 
 // The platform the channel uses. Defaults to the real one of this system;

@@ -33,6 +33,7 @@ class InProcessVolume : public VolumePlatform {
   std::string file_path(const std::string& root, const char* name) override;
   long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override;
   long write_file(const std::string& path, const void* src, size_t length) override;
+  bool volume_identity(const std::string& root, std::string* identity) override;
 
  private:
   struct Volume {
@@ -41,6 +42,8 @@ class InProcessVolume : public VolumePlatform {
   };
   // The dumper and file name a path refers to; null when it is not on a dumper volume.
   VirtualDumper* resolve(const std::string& path, std::string& name);
+  // The volume whose root is `folder`; null when there is none (or it has vanished).
+  const Volume* at(const std::string& folder) const;
 
   std::vector<Volume> volumes_;
 };
