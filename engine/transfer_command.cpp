@@ -69,16 +69,9 @@ bool prepare_job(const std::vector<std::string>& dataFolders, const std::string&
   if (!find_mapper_script(dataFolders, settings.mmcType, &scriptPath, report)) return false;
   if (filePath.empty()) return false;
 
+  static_cast<TransferSettings&>(*request) = settings;
   request->filePath = filePath;
   request->scriptPath = scriptPath;
-  request->mmcType = settings.mmcType;
-  request->prgSize = settings.prgSize;
-  request->chrSize = settings.chrSize;
-  request->mirType = settings.mirType;
-  request->checkType = settings.checkType;
-  request->ramSize = settings.ramSize;
-  request->prgCRC = settings.prgCRC;
-  request->readTwice = settings.readTwice;
   return true;
 }
 

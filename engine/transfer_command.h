@@ -36,18 +36,11 @@ struct TransferSettings {
   bool readTwice = false;  // Dump and Read RAM read everything twice and compare
 };
 
-// The job fields a command fills; the Operation is the front end's to choose.
-struct JobRequest {
+// The job fields a command fills: the settings as they were, the file and the
+// mapper script. The Operation is the front end's to choose.
+struct JobRequest : TransferSettings {
   std::string filePath;    // local 8-bit encoding
   std::string scriptPath;  // local 8-bit encoding
-  int mmcType = 0;
-  int prgSize = 0;
-  int chrSize = 0;
-  int ramSize = 0;
-  int mirType = 0;
-  bool checkType = false;
-  uint32_t prgCRC = 0;
-  bool readTwice = false;
 };
 
 // Read RAM and Write RAM need a RAM size: false, with "Please set ram size."

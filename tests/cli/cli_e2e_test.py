@@ -254,6 +254,8 @@ class WithoutDumper(CliCase):
         self.assertEqual(os.listdir(self.work), [])
 
     def test_language_follows_the_locale(self):
+        if not any(os.path.exists(os.path.join(BINDIR, folder, "vu3_jpn.qm")) for folder in (".", "../share/vu3")):
+            self.skipTest("no translations built (a build without the window)")
         env = english()
         env["LANG"] = "ja_JP.UTF-8"
         result = self.cli("info", dumper=self.path("none"), env=env)
