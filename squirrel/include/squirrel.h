@@ -364,7 +364,12 @@ SQUIRREL_API SQUnsignedInteger sq_getvmrefcount(HSQUIRRELVM v, const HSQOBJECT* 
 SQUIRREL_API SQInteger sq_collectgarbage(HSQUIRRELVM v);
 SQUIRREL_API SQRESULT sq_resurrectunreachable(HSQUIRRELVM v);
 
-/* ---- compiled closures --------------------------------------------------- */
+/* ---- compiled closures ---------------------------------------------------
+ * A stream comes from outside, so sq_readclosure checks every function in it
+ * before it pushes anything: opcodes, registers, constants, jumps, nested
+ * functions and names must be as the compiler makes them, or the stream is
+ * refused with "invalid stream". What only shows at run time (appending to a
+ * value that is not an array, say) fails there with "invalid instruction". */
 
 SQUIRREL_API SQRESULT sq_writeclosure(HSQUIRRELVM vm, SQWRITEFUNC writef, SQUserPointer up);
 SQUIRREL_API SQRESULT sq_readclosure(HSQUIRRELVM vm, SQREADFUNC readf, SQUserPointer up);

@@ -44,7 +44,7 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
     case OT_CLASS: r = container._unVal.pClass->Next(idx, key, val); break;
     case OT_STRING: {
       SQString* s = container._unVal.pString;
-      if (idx < s->_len) {
+      if (idx >= 0 && idx < s->_len) {
         key = idx;
         val = (SQInteger)(unsigned char)s->_val[idx];
         r = idx;
@@ -936,7 +936,15 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         a->_values.reserve((size_t)I.a1);
         DISPATCH();
       }
-      case OP_APPEND: L_OP_APPEND: R(I.a0)._unVal.pArray->_values.push_back(R(I.a1)); DISPATCH();
+      case OP_APPEND: L_OP_APPEND:
+        // The compiler appends only to the array it has just made; a damaged
+        // compiled script may name any register.
+        if (R(I.a0)._type != OT_ARRAY) {
+          RaiseError("invalid instruction");
+          THROW();
+        }
+        R(I.a0)._unVal.pArray->_values.push_back(R(I.a1));
+        DISPATCH();
       case OP_CLOSURE: L_OP_CLOSURE: {
         SQClosure* cur = ci->closure._unVal.pClosure;
         SQFunctionProto* fp = (SQFunctionProto*)cur->Proto()->_functions[(size_t)I.a1]._unVal.pRefCounted;
@@ -1013,6 +1021,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();
       }
       case OP_POPTRAP: L_OP_POPTRAP:
+        // Never the traps of the frames below (only a damaged compiled script asks).
+        if (I.a1 > ci->ntraps) {
+          RaiseError("invalid instruction");
+          THROW();
+        }
         for (int32_t n = 0; n < I.a1; n++) {
           _etraps.pop_back();
           ci->ntraps--;

@@ -1,4 +1,7 @@
 // Compiled-closure streams for sq_writeclosure / sq_readclosure.
+#include <algorithm>
+
+#include "sqloadcheck.h"
 #include "sqvm.h"
 
 namespace {
@@ -94,23 +97,34 @@ struct Reader {
     }
     return n;
   }
+  // Reads n items into a string or vector in steps, so that a damaged count
+  // costs no more memory than the stream really holds.
+  template <typename Container>
+  void Fill(Container& c, int32_t n) {
+    const size_t kStep = 4096;
+    for (size_t done = 0; done < (size_t)n && ok; done += kStep) {
+      size_t step = std::min(kStep, (size_t)n - done);
+      c.resize(done + step);
+      Bytes(&c[done], step * sizeof(c[0]));
+    }
+  }
+  // Only the kinds a compiled function holds as constants; the tag is
+  // compared as a number, since no other value may enter the type enum.
   SQObjectPtr Obj() {
-    SQObjectType t = (SQObjectType)U32();
-    switch (t) {
-      case OT_STRING: {
-        int32_t n = Count();
-        std::string s((size_t)n, '\0');
-        Bytes(&s[0], (size_t)n);
-        return MakeString(v->_ss, s.data(), n);
+    switch (U32()) {
+      case (uint32_t)OT_STRING: {
+        std::string s;
+        Fill(s, Count());
+        return MakeString(v->_ss, s.data(), (SQInteger)s.size());
       }
-      case OT_INTEGER: return SQObjectPtr((SQInteger)I32());
-      case OT_BOOL: return SQObjectPtr(I32() != 0);
-      case OT_FLOAT: {
+      case (uint32_t)OT_INTEGER: return SQObjectPtr((SQInteger)I32());
+      case (uint32_t)OT_BOOL: return SQObjectPtr(I32() != 0);
+      case (uint32_t)OT_FLOAT: {
         SQFloat x = 0;
         Bytes(&x, 4);
         return SQObjectPtr(x);
       }
-      case OT_NULL: return SQObjectPtr();
+      case (uint32_t)OT_NULL: return SQObjectPtr();
       default: ok = false; return SQObjectPtr();
     }
   }
@@ -152,91 +166,10 @@ struct Reader {
       l.op = I32();
       fp->_lineinfos.push_back(l);
     }
-    int32_t ni = Count();
-    fp->_instructions.resize((size_t)ni);
-    Bytes(fp->_instructions.data(), (size_t)ni * sizeof(SQInstruction));
+    Fill(fp->_instructions, Count());
     for (int32_t n = Count(), i = 0; i < n && ok; i++) fp->_functions.push_back(Proto(depth + 1));
-    Validate(fp);
+    if (ok && !CheckLoadedFunction(fp)) ok = false;
     return res;
-  }
-  // A stream from outside must not let the VM index outside its tables or
-  // the frame's registers.
-  void Validate(SQFunctionProto* fp) {
-    SQInteger ss = fp->_stacksize;
-    if (fp->_nparams < 1 || ss < fp->_nparams + 1 || ss > 256 || fp->_ndefaults > fp->_nparams - 1 ||
-        fp->_ndefaults < 0)
-      ok = false;
-    SQInteger nl = (SQInteger)fp->_literals.size(), nf = (SQInteger)fp->_functions.size();
-    SQInteger no = (SQInteger)fp->_outervalues.size(), n = (SQInteger)fp->_instructions.size();
-    if (n == 0 || fp->_instructions.back().op != OP_RETURN) ok = false;
-    for (auto& l : fp->_localvarinfos)
-      if (l.pos < 0 || l.pos >= ss || l.name._type != OT_STRING) ok = false;
-    for (auto& c : fp->_functions) {
-      SQFunctionProto* child = (SQFunctionProto*)c._unVal.pRefCounted;
-      for (auto& o : child->_outervalues)
-        if (o.src < 0 || o.src >= (o.fromlocal ? ss : no)) ok = false;
-    }
-    auto reg = [&](SQInteger r) { return r >= 0 && r < ss; };
-    auto optreg = [&](SQInteger r) { return r == kNoReg || reg(r); };
-    auto lit = [&](SQInteger k) { return k >= 0 && k < nl; };
-    for (SQInteger k = 0; k < n && ok; k++) {
-      const SQInstruction& i = fp->_instructions[(size_t)k];
-      bool good = true;
-      switch (i.op) {
-        case OP_LOAD: good = reg(i.a0) && lit(i.a1); break;
-        case OP_LOADINT: case OP_LOADFLOAT: case OP_LOADBOOL: case OP_LOADROOT: case OP_LOADCALLEE:
-        case OP_GETBASE: case OP_CLOSE: case OP_THROW:
-          good = reg(i.a0);
-          break;
-        case OP_LOADNULLS: good = reg(i.a0) && i.a1 >= 0 && i.a0 + i.a1 <= ss; break;
-        case OP_MOVE: case OP_NOT: case OP_NEG: case OP_BNOT: case OP_TYPEOF: case OP_CLONE: case OP_RESUME:
-        case OP_INC: case OP_APPEND:
-          good = reg(i.a0) && reg(i.a1);
-          break;
-        case OP_GET: case OP_DELETE: case OP_INSTANCEOF: case OP_IN:
-          good = reg(i.a0) && reg(i.a1) && reg(i.a2);
-          break;
-        case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_MOD: case OP_BAND: case OP_BOR: case OP_BXOR:
-        case OP_SHL: case OP_SHR: case OP_USHR: case OP_EQ: case OP_NE: case OP_LT: case OP_LE: case OP_GT:
-        case OP_GE: case OP_CMP3:
-          good = reg(i.a0) && reg(i.a1) && (i.a3 ? lit(i.a2) : reg(i.a2));
-          break;
-        case OP_GETK: good = reg(i.a0) && lit(i.a1) && reg(i.a2); break;
-        case OP_SET: case OP_NEWSLOT: good = optreg(i.a0) && reg(i.a1) && reg(i.a2) && reg(i.a3); break;
-        case OP_SETK: good = optreg(i.a0) && lit(i.a1) && reg(i.a2) && reg(i.a3); break;
-        case OP_NEWSLOTA: good = optreg(i.a0) && reg(i.a1 & 0xFF) && reg(i.a2) && reg(i.a3); break;
-        case OP_GETG: good = reg(i.a0) && lit(i.a1); break;
-        case OP_PREPCALLG: good = reg(i.a0) && reg(i.a0 + 1) && lit(i.a1); break;
-        case OP_PREPCALLK: good = reg(i.a0) && reg(i.a0 + 1) && lit(i.a1) && reg(i.a2); break;
-        case OP_SETG: good = optreg(i.a0) && lit(i.a1) && reg(i.a2); break;
-        case OP_GETOUTER: good = reg(i.a0) && i.a1 >= 0 && i.a1 < no; break;
-        case OP_SETOUTER: good = optreg(i.a0) && i.a1 >= 0 && i.a1 < no && reg(i.a2); break;
-        case OP_JMP: case OP_JZ: case OP_JNZ: case OP_PUSHTRAP: case OP_FOREACH:
-          good = k + 1 + i.a1 >= 0 && k + 1 + i.a1 < n;
-          if (i.op == OP_JZ || i.op == OP_JNZ || i.op == OP_PUSHTRAP) good = good && reg(i.a0);
-          if (i.op == OP_FOREACH) good = good && reg(i.a0) && reg(i.a2) && reg(i.a3) && reg(i.a3 + 1);
-          break;
-        case OP_JCMP:
-          good = k + 1 + i.a1 >= 0 && k + 1 + i.a1 < n && reg(i.a0) && ((i.a3 & 1) ? lit(i.a2) : reg(i.a2)) &&
-                 ((i.a3 >> 1) & 7) < 6 && i.a3 < 32;
-          break;
-        case OP_CALL: case OP_TAILCALL: good = reg(i.a0) && reg(i.a1) && i.a2 >= 1 && i.a1 + i.a2 < ss; break;
-        case OP_RETURN: case OP_YIELD: good = optreg(i.a0); break;
-        case OP_NEWTABLE: case OP_NEWARRAY: good = reg(i.a0) && i.a1 >= 0 && i.a1 < (1 << 20); break;
-        case OP_CLOSURE: {
-          good = reg(i.a0) && i.a1 >= 0 && i.a1 < nf;
-          if (good) {
-            SQFunctionProto* child = (SQFunctionProto*)fp->_functions[(size_t)i.a1]._unVal.pRefCounted;
-            good = i.a2 + child->_ndefaults <= ss;
-          }
-          break;
-        }
-        case OP_NEWCLASS: good = reg(i.a0) && optreg(i.a1) && optreg(i.a2); break;
-        case OP_POPTRAP: case OP_LINE: good = i.a1 >= 0; break;
-        default: good = false; break;
-      }
-      if (!good) ok = false;
-    }
   }
 };
 

@@ -124,6 +124,7 @@ void SQTable::RemoveNode(Node* n) {
 }
 
 SQInteger SQTable::Next(SQInteger idx, SQObjectPtr& outkey, SQObjectPtr& outval) const {
+  if (idx < 0) return -1;  // a position no iteration gave out
   for (; idx < _numofnodes; idx++) {
     if (_nodes[idx].key._type != OT_NULL) {
       outkey = _nodes[idx].key;
