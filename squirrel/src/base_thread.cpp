@@ -1,6 +1,7 @@
 // Default delegates of threads and generators.
 #include "base_util.h"
 #include "baselib.h"
+#include "sqvm.h"
 
 using namespace sqbase;
 
@@ -43,6 +44,7 @@ static SQInteger thread_call(HSQUIRRELVM v) {
   SQInteger n = sq_gettop(v);
   sq_pushroottable(t);
   for (SQInteger i = 2; i <= n; i++) sq_move(t, v, i);
+  SQBudgetLoan loan(v, t);
   return finish(v, t, sq_call(t, n, SQTrue, SQTrue));
 }
 
@@ -52,6 +54,7 @@ static SQInteger thread_wakeup(HSQUIRRELVM v) {
   if (state != SQ_VMSTATE_SUSPENDED) return throwf(v, "cannot wakeup a %s thread", state_name(state));
   SQBool has_value = sq_gettop(v) >= 2 ? SQTrue : SQFalse;
   if (has_value) sq_move(t, v, 2);
+  SQBudgetLoan loan(v, t);
   return finish(v, t, sq_wakeupvm(t, has_value, SQTrue, SQTrue, SQFalse));
 }
 
@@ -66,6 +69,7 @@ static SQInteger thread_wakeupthrow(HSQUIRRELVM v) {
   if (sq_gettop(v) >= 3) sq_getbool(v, 3, &propagate);
   sq_move(t, v, 2);
   sq_throwobject(t);
+  SQBudgetLoan loan(v, t);
   SQRESULT r = sq_wakeupvm(t, SQFalse, SQTrue, SQTrue, SQTrue);
   if (SQ_FAILED(r) && !propagate) {
     sq_settop(t, 1);

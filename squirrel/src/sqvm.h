@@ -171,6 +171,34 @@ struct SQVM : public SQCollectable {
   bool _isroot = false;
 };
 
+// While a script runs a thread, the thread spends the instruction budget of
+// the VM that runs it, so that starting threads cannot take a script past the
+// host's budget; the thread's own budget (one its host set) comes back after.
+class SQBudgetLoan {
+ public:
+  SQBudgetLoan(SQVM* lender, SQVM* thread)
+      : _lender(lender), _thread(thread), _ownbudget(thread->_budget), _ownused(thread->_budgetused) {
+    if (!lender->_budget) return;
+    SQUnsignedInteger left = lender->_budgetused < lender->_budget ? lender->_budget - lender->_budgetused : 0;
+    thread->_budget = left ? left : 1;  // 0 would mean no limit at all
+    thread->_budgetused = 0;
+  }
+  ~SQBudgetLoan() {
+    // Once the thread has spent it all, the lender's next instruction raises
+    // the error again, past any try of its own.
+    if (_lender->_budget) _lender->_budgetused += _thread->_budgetused;
+    _thread->_budget = _ownbudget;
+    _thread->_budgetused = _ownused;
+  }
+  SQBudgetLoan(const SQBudgetLoan&) = delete;
+  SQBudgetLoan& operator=(const SQBudgetLoan&) = delete;
+
+ private:
+  SQVM* _lender;
+  SQVM* _thread;
+  SQUnsignedInteger _ownbudget, _ownused;
+};
+
 // Compiles a script into a closure-ready function prototype (pushed by the API).
 bool Compile(SQVM* vm, SQLEXREADFUNC rg, SQUserPointer up, const char* sourcename, SQObjectPtr& out,
              bool raiseerror, bool lineinfo);

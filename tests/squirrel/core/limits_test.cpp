@@ -19,6 +19,28 @@ TEST_F(CoreTest, InstructionBudgetStopsLoopsAndCannotBeCaught) {
   EXPECT_TRUE(Run("for (local i = 0; i < 200000; i++) {}"));
 }
 
+// A thread runs on the budget of the VM that runs it, whether called or woken
+// up, and its exhaustion is no more catchable than the VM's own.
+TEST_F(CoreTest, InstructionBudgetHoldsInsideThreads) {
+  const char* scripts[] = {
+      "local t = newthread(function() { for (local i = 0; i < 3000000; i++) {} });"
+      "try { t.call(); } catch (e) {}",
+      "local t = newthread(function() { suspend(); for (local i = 0; i < 3000000; i++) {} });"
+      "t.call(); try { t.wakeup(); } catch (e) {}",
+      "local t = newthread(function() { try { suspend(); } catch (e) {} for (local i = 0; i < 3000000; i++) {} });"
+      "t.call(); try { t.wakeupthrow(\"stop\", false); } catch (e) {}",
+      // Many short threads add up.
+      "for (local n = 0; n < 300; n++) newthread(function() { for (local i = 0; i < 10000; i++) {} }).call();",
+  };
+  for (const char* src : scripts) {
+    sq_setinstructionbudget(v, 100000);
+    EXPECT_FALSE(Run(src)) << src;
+    EXPECT_EQ(LastError(), "instruction budget exhausted") << src;
+  }
+  sq_setinstructionbudget(v, 0);
+  EXPECT_TRUE(Run(scripts[0]));
+}
+
 namespace {
 struct Buffer {
   std::vector<unsigned char> bytes;
