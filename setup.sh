@@ -11,6 +11,7 @@ packages=(
   lua5.4 xvfb xauth
   groff-base desktop-file-utils
   fonts-wqy-microhei
+  clang libclang-rt-14-dev
 )
 
 missing=()
