@@ -2,6 +2,7 @@
 // moves a byte outside the job's image buffer.
 #include "engine/natives.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -158,10 +159,96 @@ SQInteger native_flash_configure(HSQUIRRELVM vm) {
   return send_flash_config(values) == static_cast<int>(kBlockSize) ? 0 : refused(vm);
 }
 
+// Natives for boards that need more than block transfers: one byte back to the
+// script (status bits, a serial EEPROM's data line), register writes that
+// survive a bus conflict, and the image one byte at a time at the PRG position
+// (the save's position in the save jobs).
+
+SQInteger read_byte(HSQUIRRELVM vm, ReadEntry read, int32_t address_mask) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 2)) return sq_throwerror(vm, "argument number error");
+  if (!is_int(vm, 2)) return sq_throwerror(vm, "argument type error");
+  if (!job_from_handle(vm)) return -1;
+  if (!read) return sq_throwerror(vm, "device is not initialised");
+  uint8_t byte = 0;
+  if (read(static_cast<int32_t>(int_arg(vm, 2)) & address_mask, &byte, 1) != 1)
+    return sq_throwerror(vm, "cartridge read failed");
+  sq_pushinteger(vm, byte);
+  return 1;
+}
+
+SQInteger native_cpu_read_byte(HSQUIRRELVM vm) { return read_byte(vm, DeviceOps.read_cpu, 0xFFFF); }
+SQInteger native_ppu_read_byte(HSQUIRRELVM vm) { return read_byte(vm, DeviceOps.read_ppu, 0x3FFF); }
+
+// Where a discrete latch shares the data bus with the ROM, the latch takes the
+// written value AND the ROM's byte. The write goes to the first address of the
+// range whose byte equals the value, as the boards' own programs do with a
+// table of bank numbers; failing that, to one whose byte has every bit of the
+// value set. The range is read in steps of the channel's smallest read.
+SQInteger native_bus_conflict_write(HSQUIRRELVM vm) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 4)) return sq_throwerror(vm, "argument number error");
+  for (int arg = 2; arg <= 4; ++arg)
+    if (!is_int(vm, arg)) return sq_throwerror(vm, "argument type error");
+  if (!job_from_handle(vm)) return -1;
+  const int32_t first = static_cast<int32_t>(int_arg(vm, 2)) & 0xFFFF;
+  const int32_t last = static_cast<int32_t>(int_arg(vm, 3)) & 0xFFFF;
+  const int32_t value = static_cast<int32_t>(int_arg(vm, 4)) & 0xFF;
+  if (last < first) return sq_throwerror(vm, "the address range is empty");
+  if (!DeviceOps.read_cpu || !DeviceOps.write_cpu) return sq_throwerror(vm, "device is not initialised");
+  constexpr int32_t kStep = static_cast<int32_t>(kMinUncachedRead);
+  uint8_t bytes[kStep];
+  int32_t exact = -1, covering = -1;
+  for (int32_t at = first; at <= last && exact < 0; at += kStep) {
+    const int32_t length = std::min(kStep, last - at + 1);
+    if (DeviceOps.read_cpu(at, bytes, length) != length) return sq_throwerror(vm, "cartridge read failed");
+    for (int32_t i = 0; i < length && exact < 0; ++i) {
+      if (bytes[i] == value) exact = at + i;
+      else if (covering < 0 && (bytes[i] & value) == value) covering = at + i;
+    }
+  }
+  const int32_t address = exact >= 0 ? exact : covering;
+  if (address < 0) {
+    char message[96];
+    std::snprintf(message, sizeof message, "no byte at 0x%04X-0x%04X lets 0x%02X through a bus conflict",
+                  static_cast<unsigned>(first), static_cast<unsigned>(last), static_cast<unsigned>(value));
+    return sq_throwerror(vm, message);
+  }
+  return DeviceOps.write_cpu(&address, &value, 1) == 0 ? -1 : 0;
+}
+
+SQInteger native_image_put_byte(HSQUIRRELVM vm) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 2)) return sq_throwerror(vm, "argument number error");
+  if (!is_int(vm, 2)) return sq_throwerror(vm, "argument type error");
+  TransferJob* job = job_from_handle(vm);
+  if (!job) return -1;
+  if (!fits(*job, job->prgPos, 1)) return sq_throwerror(vm, "read would pass the end of the image buffer");
+  job->buffer[job->prgPos++] = static_cast<uint8_t>(int_arg(vm, 2));
+  if (job->sink) job->sink->progress(job->prgPos, job->totalSize);
+  return 0;
+}
+
+SQInteger native_image_take_byte(HSQUIRRELVM vm) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 1)) return sq_throwerror(vm, "argument number error");
+  TransferJob* job = job_from_handle(vm);
+  if (!job) return -1;
+  if (!fits(*job, job->prgPos, 1)) return sq_throwerror(vm, "write would pass the end of the image buffer");
+  sq_pushinteger(vm, job->buffer[job->prgPos++]);
+  if (job->sink) job->sink->progress(job->prgPos, job->totalSize);
+  return 1;
+}
+
 }  // namespace
 
 void register_natives(HSQUIRRELVM vm, int operation) {
   register_native(vm, "cpu_write", native_cpu_write);
+  register_native(vm, "cpu_read_byte", native_cpu_read_byte);
+  register_native(vm, "ppu_read_byte", native_ppu_read_byte);
+  register_native(vm, "bus_conflict_write", native_bus_conflict_write);
+  if (operation == DumpRom || operation == ReadSram) register_native(vm, "image_put_byte", native_image_put_byte);
+  if (operation == FlashRom || operation == WriteSram) register_native(vm, "image_take_byte", native_image_take_byte);
   switch (operation) {
     case DumpRom:
       register_native(vm, "cpu_read", native_cpu_read);

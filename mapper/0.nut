@@ -1,3 +1,7 @@
+// Board: NROM (NROM-128, NROM-256)
+// Save: —
+// Flash: PRG and CHR, 29F0x0 through the dumper
+// Source: NROM
 // Mapper 0 (NROM): 16 or 32 KB of PRG at 0x8000 (16 KB appear twice), 8 KB of
 // CHR at PPU 0x0000. No registers. The flash variant carries 29F0x0-style
 // chips, unlocked at 0x555/0x2AA of each chip.

@@ -1,3 +1,7 @@
+// Board: MMC1 (SxROM)
+// Save: PRG-RAM 8 KB at 0x6000
+// Flash: PRG and CHR, 29F0x0 through the dumper
+// Source: MMC1
 // Mapper 1 (MMC1). A register is loaded with bit 0 of five writes; the fifth
 // write's address picks it: control 0x8000, CHR bank 0 0xA000, CHR bank 1
 // 0xC000, PRG bank 0xE000. A write with bit 7 set empties the shift register.

@@ -1,12 +1,22 @@
+// Board: UxROM (UNROM, UOROM) and compatibles
+// Save: —
+// Flash: PRG, 29F0x0 through the dumper
+// Source: UxROM
 // Mapper 2 (UxROM): any write to 0x8000-0xFFFF selects the 16 KB PRG bank at
 // 0x8000; the last bank is fixed at 0xC000. CHR is usually 8 KB of RAM; when
 // an image has CHR-ROM it sits unbanked at PPU 0x0000.
+// The bank latch sees the ROM's byte too (bus conflict), so a bank number is
+// written where the fixed bank holds that same number.
 
 const PRG_BANK = 0x4000;
 
+function select_prg(d, bank) {
+  bus_conflict_write(d, 0xC000, 0xFFFF, bank);
+}
+
 function cpu_dump(d, prg_size, prg_crc) {
   for (local bank = 0; bank * PRG_BANK < prg_size; bank++) {
-    cpu_write(d, 0x8000, bank);
+    select_prg(d, bank);
     cpu_read(d, 0x8000, PRG_BANK);
   }
 }
@@ -23,7 +33,7 @@ function cpu_erase(d, prg_size, unused) {
 function cpu_flash(d, prg_size, unused) {
   flash_configure(d, 0x8555, 0x82AA, 0x0555, 0x02AA);
   for (local bank = 0; bank * PRG_BANK < prg_size; bank++) {
-    cpu_write(d, 0x8000, bank);
+    select_prg(d, bank);
     prg_flash(d, 0x8000, PRG_BANK);
   }
 }

@@ -1,3 +1,7 @@
+// Board: MMC3 (TxROM)
+// Save: PRG-RAM 8 KB at 0x6000
+// Flash: PRG and CHR, 29F0x0 through the dumper
+// Source: MMC3
 // Mapper 4 (MMC3). 0x8000 selects which bank register the next 0x8001 write
 // loads (bits 0-2), the PRG mode (bit 6) and the CHR inversion (bit 7). We keep
 // both at 0: R6 and R7 are the 8 KB PRG banks at 0x8000 and 0xA000; R0 and R1

@@ -6,9 +6,6 @@
 namespace sim {
 
 namespace {
-constexpr uint32_t kCommandAddressMask = 0x7FF;
-constexpr uint32_t kUnlockAddress1 = 0x555;
-constexpr uint32_t kUnlockAddress2 = 0x2AA;
 // DQ3 (erase timer) high, DQ7 low while erasing; DQ6 toggles on every read.
 constexpr uint8_t kEraseStatus = 0x08;
 constexpr uint8_t kToggleBit = 0x40;
@@ -25,6 +22,12 @@ Clock steady_clock_ms() {
 FlashChip::FlashChip(std::vector<uint8_t> contents, bool writeable, uint32_t erase_ms,
                      const Clock* clock)
     : data_(std::move(contents)), writeable_(writeable), erase_ms_(erase_ms), clock_(clock) {}
+
+void FlashChip::set_command_address_bits(int bits) {
+  command_mask_ = (1u << bits) - 1;
+  unlock1_ = 0x5555u & command_mask_;
+  unlock2_ = 0x2AAAu & command_mask_;
+}
 
 bool FlashChip::erasing() {
   if (erase_running_ && (*clock_)() >= erase_done_at_) erase_running_ = false;
@@ -50,21 +53,21 @@ void FlashChip::start_erase(uint32_t first, uint32_t count) {
 void FlashChip::write(uint32_t offset, uint8_t value) {
   if (!writeable_ || data_.empty() || erasing()) return;
   offset %= data_.size();
-  const uint32_t command_address = offset & kCommandAddressMask;
+  const uint32_t command_address = offset & command_mask_;
   if (value == 0xF0 && state_ != State::Program) {
     state_ = State::Read;
     return;
   }
   switch (state_) {
     case State::Read:
-      state_ = (command_address == kUnlockAddress1 && value == 0xAA) ? State::Unlock1 : State::Read;
+      state_ = (command_address == unlock1_ && value == 0xAA) ? State::Unlock1 : State::Read;
       break;
     case State::Unlock1:
-      state_ = (command_address == kUnlockAddress2 && value == 0x55) ? State::Unlock2 : State::Read;
+      state_ = (command_address == unlock2_ && value == 0x55) ? State::Unlock2 : State::Read;
       break;
     case State::Unlock2:
       state_ = State::Read;
-      if (command_address != kUnlockAddress1) break;
+      if (command_address != unlock1_) break;
       if (value == 0xA0) state_ = State::Program;
       if (value == 0x80) state_ = State::EraseSetup;
       break;
@@ -74,14 +77,14 @@ void FlashChip::write(uint32_t offset, uint8_t value) {
       state_ = State::Read;
       break;
     case State::EraseSetup:
-      state_ = (command_address == kUnlockAddress1 && value == 0xAA) ? State::EraseUnlock1 : State::Read;
+      state_ = (command_address == unlock1_ && value == 0xAA) ? State::EraseUnlock1 : State::Read;
       break;
     case State::EraseUnlock1:
-      state_ = (command_address == kUnlockAddress2 && value == 0x55) ? State::EraseUnlock2 : State::Read;
+      state_ = (command_address == unlock2_ && value == 0x55) ? State::EraseUnlock2 : State::Read;
       break;
     case State::EraseUnlock2:
       state_ = State::Read;
-      if (value == 0x10 && command_address == kUnlockAddress1) {
+      if (value == 0x10 && command_address == unlock1_) {
         start_erase(0, static_cast<uint32_t>(data_.size()));
       } else if (value == 0x30) {
         const uint32_t sector = offset / kSectorSize * kSectorSize;

@@ -1,5 +1,7 @@
 #include "sim/test_rom.h"
 
+#include <algorithm>
+
 #include <common/crc32.h>
 
 namespace sim {
@@ -16,6 +18,13 @@ uint32_t reverse_crc_step(uint32_t crc) {
   return crc;
 }
 }  // namespace
+
+int nes2_ram_code(size_t bytes) {
+  if (bytes == 0) return 0;
+  for (int code = 1; code < 15; ++code)
+    if ((size_t{64} << code) == bytes) return code;
+  return -1;
+}
 
 uint8_t test_rom_byte(const TestRomSpec& shape, bool chr, size_t offset) {
   const size_t bank = offset / kBankSize;
@@ -45,6 +54,15 @@ std::vector<uint8_t> make_test_rom(const TestRomSpec& shape) {
   if (shape.mirroring == Mirroring::FourScreen) flags6 |= 0x08;
   nes[6] = flags6;
   nes[7] = static_cast<uint8_t>(shape.mapper & 0xF0);
+  if (shape.is_nes2()) {
+    nes[7] |= 0x08;
+    nes[8] = static_cast<uint8_t>(((shape.mapper >> 8) & 0x0F) | (shape.submapper << 4));
+    nes[9] = static_cast<uint8_t>(((shape.prg_kb / 16) >> 8 & 0x0F) | ((shape.chr_kb / 8) >> 8 & 0x0F) << 4);
+    const size_t chr_ram = shape.chr_ram ? shape.chr_ram : (shape.chr_kb == 0 ? 0x2000 : 0);
+    nes[10] = static_cast<uint8_t>(std::max(0, nes2_ram_code(shape.prg_ram)) |
+                                   std::max(0, nes2_ram_code(shape.prg_nvram)) << 4);
+    nes[11] = static_cast<uint8_t>(std::max(0, nes2_ram_code(chr_ram)));
+  }
   for (size_t i = 0; i < prg; ++i) nes[kHeaderSize + i] = test_rom_byte(shape, false, i);
   for (size_t i = 0; i < chr; ++i) nes[kHeaderSize + prg + i] = test_rom_byte(shape, true, i);
   return nes;

@@ -6,49 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "board_cases.h"
 #include "sim/board.h"
-#include "sim_test_support.h"
 
 namespace {
 
-using sim::Mirroring;
-
-struct Write {
-  uint16_t address;
-  uint8_t value;
-};
+using namespace boardtest;
 
 // MMC1 takes a register in five single-bit writes, least significant bit first.
 std::vector<Write> mmc1(uint16_t address, uint8_t value) {
   std::vector<Write> writes;
   for (int i = 0; i < 5; ++i) writes.push_back({address, static_cast<uint8_t>((value >> i) & 1)});
   return writes;
-}
-
-std::vector<Write> operator+(std::vector<Write> a, const std::vector<Write>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-struct BankingCase {
-  std::string name;
-  sim::TestRomSpec shape;
-  std::vector<Write> writes;
-  std::vector<int> prg_8k;   // 1 KB index / 8 at 0x8000, 0xA000, 0xC000, 0xE000
-  std::vector<int> chr_1k;   // 1 KB index at 0x0000, 0x0400, ... 0x1C00 (empty: not checked)
-  Mirroring mirroring;
-};
-
-// Keeps the case's bytes out of the test's listed name.
-void PrintTo(const BankingCase& c, std::ostream* os) { *os << c.name; }
-
-sim::TestRomSpec rom(int mapper, size_t prg_kb, size_t chr_kb, Mirroring m = Mirroring::Horizontal) {
-  sim::TestRomSpec shape;
-  shape.mapper = mapper;
-  shape.prg_kb = prg_kb;
-  shape.chr_kb = chr_kb;
-  shape.mirroring = m;
-  return shape;
 }
 
 const std::vector<Write> kNone;
@@ -83,11 +52,21 @@ std::vector<BankingCase> cases() {
       {"mmc1_512k_outer_half", rom(1, 512, 0), mmc1(0xA000, 0x10) + mmc1(0xE000, 1), {34, 35, 62, 63}, {},
        Mirroring::OneScreenLower},
 
+      // The indexed ROM holds its 1 KB index at the start of every 1 KB: the
+      // byte at 0xC400 of a 128 KB UxROM is 0x71, at 0xC800 0x72.
       {"uxrom_power_on", rom(2, 128, 0, V), kNone, {0, 1, 14, 15}, {}, V},
-      {"uxrom_switches_8000", rom(2, 128, 0, V), {{0xC123, 3}}, {6, 7, 14, 15}, {}, V},
-      {"uxrom_bank_wraps", rom(2, 128, 0), {{0x8000, 9}}, {2, 3, 14, 15}, {}, H},
+      {"uxrom_switches_8000", rom(2, 128, 0, V), {{0xCC00, 0x73}}, {6, 7, 14, 15}, {}, V},
+      {"uxrom_bus_conflict_ands_the_rom_byte", rom(2, 128, 0), {{0xC400, 0x03}}, {2, 3, 14, 15}, {}, H},
+      {"uxrom_submapper1_has_no_conflict", with_submapper(rom(2, 128, 0), 1), {{0xC400, 0x03}}, {6, 7, 14, 15},
+       {}, H},
+      {"uxrom_submapper2_has_the_conflict", with_submapper(rom(2, 128, 0), 2), {{0xC400, 0x03}}, {2, 3, 14, 15},
+       {}, H},
+      {"uxrom_bank_wraps", with_submapper(rom(2, 128, 0), 1), {{0x8000, 9}}, {2, 3, 14, 15}, {}, H},
 
-      {"cnrom_switches_chr", rom(3, 32, 32, V), {{0x8000, 2}}, {0, 1, 2, 3}, {16, 17, 18, 19, 20, 21, 22, 23}, V},
+      {"cnrom_switches_chr", rom(3, 32, 32, V), {{0x8800, 2}}, {0, 1, 2, 3}, {16, 17, 18, 19, 20, 21, 22, 23}, V},
+      {"cnrom_bus_conflict", rom(3, 32, 32, V), {{0x8400, 2}}, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5, 6, 7}, V},
+      {"cnrom_submapper1_has_no_conflict", with_submapper(rom(3, 32, 32, V), 1), {{0x8400, 2}}, {0, 1, 2, 3},
+       {16, 17, 18, 19, 20, 21, 22, 23}, V},
 
       {"mmc3_power_on", rom(4, 256, 256), kNone, {0, 1, 30, 31}, {0, 1, 2, 3, 4, 5, 6, 7}, V},
       {"mmc3_prg_mode0", rom(4, 256, 256), {{0x8000, 6}, {0x8001, 5}, {0x8000, 7}, {0x8001, 9}},
@@ -107,38 +86,37 @@ std::vector<BankingCase> cases() {
        {3, 1, 30, 31}, {0, 1, 2, 3, 4, 5, 6, 7}, V},
 
       {"axrom_power_on", rom(7, 256, 0), kNone, {0, 1, 2, 3}, {}, Mirroring::OneScreenLower},
-      {"axrom_bank_and_page", rom(7, 256, 0), {{0x8000, 0x13}}, {12, 13, 14, 15}, {}, Mirroring::OneScreenUpper},
+      {"axrom_bank_and_page", rom(7, 256, 0), {{0xCC00, 0x13}}, {12, 13, 14, 15}, {}, Mirroring::OneScreenUpper},
+      {"axrom_bus_conflict", rom(7, 256, 0), {{0x8400, 0x13}}, {4, 5, 6, 7}, {}, Mirroring::OneScreenLower},
+      {"axrom_submapper1_has_no_conflict", with_submapper(rom(7, 256, 0), 1), {{0x8400, 0x13}}, {12, 13, 14, 15},
+       {}, Mirroring::OneScreenUpper},
   };
-}
-
-class Banking : public testing::TestWithParam<BankingCase> {};
-
-int index_at(sim::Board& board, bool chr, uint16_t address) {
-  return chr ? board.ppu_read(address) | board.ppu_read(address + 1) << 8
-             : board.cpu_read(address) | board.cpu_read(address + 1) << 8;
 }
 
 TEST_P(Banking, MapsTheDocumentedBanks) {
   const BankingCase& c = GetParam();
-  std::string error;
-  auto board = sim::make_board(simtest::indexed_rom(c.shape), {}, &error);
-  ASSERT_TRUE(board) << error;
-  for (const Write& w : c.writes) board->cpu_write(w.address, w.value);
-  for (int slot = 0; slot < 4; ++slot)
-    EXPECT_EQ(index_at(*board, false, 0x8000 + slot * 0x2000), c.prg_8k[slot] * 8) << "PRG slot " << slot;
+  auto board = indexed_board(c.shape);
+  ASSERT_TRUE(board);
+  write_all(*board, c.writes);
+  for (size_t slot = 0; slot < c.prg_8k.size(); ++slot) {
+    if (c.prg_8k[slot] < 0) continue;
+    EXPECT_EQ(prg_8k_at(*board, static_cast<uint16_t>(0x8000 + slot * 0x2000)), c.prg_8k[slot])
+        << "PRG slot " << slot;
+  }
   for (size_t slot = 0; slot < c.chr_1k.size(); ++slot)
-    EXPECT_EQ(index_at(*board, true, static_cast<uint16_t>(slot * 0x400)), c.chr_1k[slot]) << "CHR slot " << slot;
-  EXPECT_EQ(board->mirroring(), c.mirroring);
+    EXPECT_EQ(chr_1k_at(*board, static_cast<uint16_t>(slot * 0x400)), c.chr_1k[slot]) << "CHR slot " << slot;
+  if (c.mirroring) {
+    EXPECT_EQ(board->mirroring(), *c.mirroring);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, Banking, testing::ValuesIn(cases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boards, Banking, testing::ValuesIn(cases()), case_name);
 
 TEST(Banking, ResetRestoresPowerOnState) {
   auto board = sim::make_board(simtest::indexed_rom(rom(4, 256, 256)), {}, nullptr);
   for (Write w : std::vector<Write>{{0x8000, 0x46}, {0x8001, 9}, {0xA000, 1}}) board->cpu_write(w.address, w.value);
   board->reset();
-  EXPECT_EQ(index_at(*board, false, 0x8000), 0);
+  EXPECT_EQ(prg_8k_at(*board, 0x8000), 0);
   EXPECT_EQ(board->mirroring(), Mirroring::Vertical);
 }
 
@@ -191,7 +169,7 @@ TEST(PrgRam, PresentWithBatteryAndGuardedByTheMapper) {
     for (const Write& w : c.writes) board->cpu_write(w.address, w.value);
     board->cpu_write(0x6123, 0xA5);
     if (c.mapper == 4) board->cpu_write(0xA001, 0x80);  // read it back whatever the protection was
-    if (c.mapper == 1) for (const Write& w : mmc1(0xE000, 0)) board->cpu_write(w.address, w.value);
+    if (c.mapper == 1) write_all(*board, mmc1(0xE000, 0));
     EXPECT_EQ(board->cpu_read(0x6123) == 0xA5, c.keeps_value) << c.name;
   }
 }
@@ -212,9 +190,9 @@ TEST(ChrRom, IgnoresWritesWithoutFlash) {
 
 TEST(MakeBoard, RefusesUnusableImages) {
   std::string error;
-  auto nes = sim::make_test_rom(rom(5, 32, 8));
+  auto nes = sim::make_test_rom(rom(6, 32, 8));
   EXPECT_FALSE(sim::make_board(nes, {}, &error));
-  EXPECT_NE(error.find("mapper 5"), std::string::npos);
+  EXPECT_NE(error.find("mapper 6"), std::string::npos);
   nes = sim::make_test_rom(rom(0, 32, 8));
   nes.resize(nes.size() - 1);
   EXPECT_FALSE(sim::make_board(nes, {}, &error));

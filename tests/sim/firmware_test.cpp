@@ -22,6 +22,8 @@ sim::TestRomSpec shape(int mapper, size_t prg_kb, size_t chr_kb) {
   s.prg_kb = prg_kb;
   s.chr_kb = chr_kb;
   s.battery = true;
+  s.submapper = 1;  // a latch without bus conflicts: the written value is the bank
+  s.prg_nvram = 0x2000;
   return s;
 }
 

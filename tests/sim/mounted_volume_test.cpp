@@ -30,6 +30,8 @@ sim::TestRomSpec uxrom_spec(uint8_t pattern) {
   s.prg_kb = 64;
   s.chr_kb = 0;
   s.battery = true;
+  s.submapper = 1;  // a latch without bus conflicts: the written value is the bank
+  s.prg_nvram = 0x2000;
   s.pattern = pattern;
   return s;
 }

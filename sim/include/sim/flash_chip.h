@@ -1,6 +1,7 @@
 // An AMD-style parallel flash chip (29F0x0 class) as the cartridge's PRG or CHR
-// memory. Command cycles are decoded on address lines A0-A10 only, so both the
-// 0x555/0x2AA and the 0x5555/0x2AAA unlock conventions reach it.
+// memory. Command cycles are decoded on address lines A0-A10 by default, so both
+// the 0x555/0x2AA and the 0x5555/0x2AAA unlock conventions reach it; chips of the
+// 39SF0x0 class decode A0-A14 and take only 0x5555/0x2AAA.
 //   program:      AA@555 55@2AA A0@555 data@address   (bits only go from 1 to 0)
 //   chip erase:   AA@555 55@2AA 80@555 AA@555 55@2AA 10@555
 //   sector erase: AA@555 55@2AA 80@555 AA@555 55@2AA 30@sector (64 KB sectors)
@@ -30,6 +31,12 @@ class FlashChip {
 
   uint8_t read(uint32_t offset);
   void write(uint32_t offset, uint8_t value);
+  // The stored byte, without the status answers of an erase (what the chip's
+  // cells hold, for bus-conflict arithmetic and inspection).
+  uint8_t peek(uint32_t offset) const { return data_.empty() ? 0xFF : data_[offset % data_.size()]; }
+
+  // Command cycles decode this many low address lines (11 by default).
+  void set_command_address_bits(int bits);
 
   // Leaves any half-entered command sequence; an erase in progress runs on,
   // since the chip times it by itself.
@@ -46,6 +53,9 @@ class FlashChip {
   void start_erase(uint32_t first, uint32_t count);
 
   std::vector<uint8_t> data_;
+  uint32_t command_mask_ = 0x7FF;
+  uint32_t unlock1_ = 0x555;
+  uint32_t unlock2_ = 0x2AA;
   bool writeable_;
   uint32_t erase_ms_;
   const Clock* clock_;

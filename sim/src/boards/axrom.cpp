@@ -1,5 +1,7 @@
 // Mapper 7: any write to 0x8000-0xFFFF chooses the 32 KB PRG bank (bits 0-2)
-// and which nametable page fills all four screens (bit 4).
+// and which nametable page fills all four screens (bit 4). AMROM and AOROM have
+// bus conflicts (value AND ROM byte), ANROM does not: NES 2.0 submapper 1 is
+// taken as the board without them, anything else as the board with them.
 #include "boards/boards.h"
 
 namespace sim {
@@ -20,6 +22,7 @@ class Axrom : public Board {
   }
   uint32_t chr_offset(uint16_t address) const override { return address & 0x1FFFu; }
   void write_register(uint16_t, uint8_t value) override { reg_ = value; }
+  bool bus_conflicts() const override { return header_.submapper != 1; }
   void reset_registers() override { reg_ = 0; }
 
  private:

@@ -1,4 +1,5 @@
-// The mapper boards, one file each; make_board picks one by mapper number.
+// The mapper boards, one file each; make_board picks one by mapper number from
+// board_list.h.
 #pragma once
 
 #include <memory>
@@ -8,11 +9,10 @@
 
 namespace sim {
 
-std::unique_ptr<Board> make_nrom(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
-std::unique_ptr<Board> make_mmc1(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
-std::unique_ptr<Board> make_uxrom(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
-std::unique_ptr<Board> make_cnrom(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
-std::unique_ptr<Board> make_mmc3(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
-std::unique_ptr<Board> make_axrom(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, const CartridgeOptions&);
+#define BOARD(mapper, maker)                                                                             \
+  std::unique_ptr<Board> make_##maker(const NesHeader&, std::vector<uint8_t>, std::vector<uint8_t>, \
+                                      const CartridgeOptions&);
+#include "boards/board_list.h"
+#undef BOARD
 
 }  // namespace sim

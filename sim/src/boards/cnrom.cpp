@@ -1,4 +1,5 @@
 // Mapper 3: PRG as in NROM; any write to 0x8000-0xFFFF chooses the 8 KB CHR bank.
+// Bus conflicts (value AND ROM byte) except on NES 2.0 submapper 1.
 #include "boards/boards.h"
 
 namespace sim {
@@ -17,6 +18,7 @@ class Cnrom : public Board {
     return (bank_ % chr_banks(0x2000)) * 0x2000u + (address & 0x1FFFu);
   }
   void write_register(uint16_t, uint8_t value) override { bank_ = value; }
+  bool bus_conflicts() const override { return header_.submapper != 1; }
   void reset_registers() override { bank_ = 0; }
 
  private:

@@ -1,6 +1,7 @@
 // Mapper 2: a 16 KB bank chosen by any write to 0x8000-0xFFFF at 0x8000, the
-// last 16 KB fixed at 0xC000; CHR is 8 KB unbanked. The written value is taken
-// as is (the virtual bus has no conflicts).
+// last 16 KB fixed at 0xC000; CHR is 8 KB unbanked. The register is a discrete
+// latch beside the ROM, so a write sees a bus conflict (value AND ROM byte),
+// except on NES 2.0 submapper 1 (boards built without it).
 #include "boards/boards.h"
 
 namespace sim {
@@ -19,6 +20,7 @@ class Uxrom : public Board {
   }
   uint32_t chr_offset(uint16_t address) const override { return address & 0x1FFFu; }
   void write_register(uint16_t, uint8_t value) override { bank_ = value; }
+  bool bus_conflicts() const override { return header_.submapper != 1; }
   void reset_registers() override { bank_ = 0; }
 
  private:

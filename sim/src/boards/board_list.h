@@ -1,0 +1,10 @@
+// Every board model, one line per iNES mapper number: BOARD(mapper, maker)
+// names make_<maker>, defined in boards/<maker>.cpp. A model that serves
+// several numbers is listed once for each of them.
+// No include guard: the includer defines BOARD to pick what each line becomes.
+BOARD(0, nrom)
+BOARD(1, mmc1)
+BOARD(2, uxrom)
+BOARD(3, cnrom)
+BOARD(4, mmc3)
+BOARD(7, axrom)

@@ -1,0 +1,195 @@
+// Every shipped mapper script against its board model, through the real job
+// path and the in-process virtual dumper: one row per board (or variant of a
+// board). Each row dumps a synthetic image of every size it lists byte-exact,
+// round-trips the save where the board keeps one, and flashes an image where a
+// flash variant exists.
+#include <algorithm>
+#include <set>
+
+#include <sim/board.h>
+
+#include "job_fixture.h"
+
+namespace {
+
+struct Size {
+  size_t prg_kb, chr_kb;
+};
+
+// Where the script's save file keeps the board's memories: the PRG-RAM from
+// file offset 0, the mapper chip's own RAM from `internal_at`.
+struct SaveLayout {
+  int ram_size = 0;  // RAM SIZE of the save jobs; 0: no save
+  size_t prg_ram = 0;
+  size_t internal_at = 0;
+  size_t internal = 0;
+};
+
+struct BoardRow {
+  const char* name;
+  sim::TestRomSpec variant;  // mapper and NES 2.0 fields; sizes come from `sizes`
+  std::vector<Size> sizes;
+  SaveLayout save;
+  bool flash = false;        // the board has a flash variant the script can program
+};
+
+void PrintTo(const BoardRow& row, std::ostream* os) { *os << row.name; }
+
+sim::TestRomSpec mapper(int number) {
+  sim::TestRomSpec shape;
+  shape.mapper = number;
+  return shape;
+}
+
+sim::TestRomSpec submapper(int number, int sub) {
+  sim::TestRomSpec shape = mapper(number);
+  shape.submapper = sub;
+  return shape;
+}
+
+sim::TestRomSpec with_battery(sim::TestRomSpec shape) {
+  shape.battery = true;
+  return shape;
+}
+
+// An NES 2.0 variant: submapper, PRG-RAM without and with battery.
+sim::TestRomSpec nes2(int number, int sub, size_t prg_ram, size_t prg_nvram, bool battery = false) {
+  sim::TestRomSpec shape = submapper(number, sub);
+  shape.nes2 = true;
+  shape.prg_ram = prg_ram;
+  shape.prg_nvram = prg_nvram;
+  shape.battery = battery || prg_nvram != 0;
+  return shape;
+}
+
+SaveLayout prg_ram_save(int bytes) { return {bytes, static_cast<size_t>(bytes), 0, 0}; }
+
+const std::vector<BoardRow>& rows() {
+  static const std::vector<BoardRow> table = {
+      {"nrom", mapper(0), {{16, 8}, {32, 8}}, {}, true},
+      {"mmc1", with_battery(mapper(1)), {{32, 8}, {128, 128}, {256, 0}, {512, 0}}, prg_ram_save(8192), true},
+      {"uxrom", mapper(2), {{64, 0}, {128, 0}, {256, 0}, {4096, 0}}, {}, true},
+      {"uxrom_without_bus_conflicts", submapper(2, 1), {{128, 0}}, {}, false},
+      {"cnrom", mapper(3), {{16, 8}, {32, 16}, {32, 32}}, {}, true},
+      {"mmc3", with_battery(mapper(4)), {{32, 8}, {128, 128}, {512, 256}}, prg_ram_save(8192), true},
+      {"axrom", mapper(7), {{32, 0}, {128, 0}, {256, 0}}, {}, true},
+      {"axrom_without_bus_conflicts", submapper(7, 1), {{256, 0}}, {}, false},
+  };
+  return table;
+}
+
+template <typename Keep>
+std::vector<BoardRow> rows_where(Keep keep) {
+  std::vector<BoardRow> kept;
+  for (const BoardRow& row : rows())
+    if (keep(row)) kept.push_back(row);
+  return kept;
+}
+
+class BoardScript : public JobTest, public ::testing::WithParamInterface<BoardRow> {
+ protected:
+  sim::TestRomSpec shape_of(const Size& size, uint8_t pattern) const {
+    sim::TestRomSpec shape = GetParam().variant;
+    shape.prg_kb = size.prg_kb;
+    shape.chr_kb = size.chr_kb;
+    shape.pattern = pattern;
+    return shape;
+  }
+  void reset_job() {
+    sink = RecordingSink{};
+    job.sink = &sink;
+  }
+};
+
+TEST_P(BoardScript, DumpsEverySizeByteExact) {
+  const BoardRow& row = GetParam();
+  for (const Size& size : row.sizes) {
+    SCOPED_TRACE(std::to_string(size.prg_kb) + " KB PRG, " + std::to_string(size.chr_kb) + " KB CHR");
+    const std::vector<uint8_t> rom = insert(shape_of(size, 5));
+    reset_job();
+    job.mmcType = row.variant.mapper;
+    job.prgSize = static_cast<int>(size.prg_kb * 1024);
+    job.chrSize = static_cast<int>(size.chr_kb * 1024);
+    job.mirType = MirrorAuto;
+    const auto out = dir / "dump.nes";
+    ASSERT_EQ(run(DumpRom, shipped_script(row.variant.mapper), out.string()), 1);
+    const std::vector<uint8_t> file = read_file(out);
+    ASSERT_EQ(file.size(), rom.size());
+    EXPECT_TRUE(std::equal(file.begin() + 16, file.end(), rom.begin() + 16)) << "the dump differs";
+  }
+}
+
+class BoardSave : public BoardScript {};
+class BoardFlash : public BoardScript {};
+
+TEST_P(BoardSave, RoundTrips) {
+  const BoardRow& row = GetParam();
+  insert(shape_of(row.sizes.back(), 3));
+  sim::Board& board = *dumper.board();
+  ASSERT_EQ(board.prg_ram().size(), row.save.prg_ram);
+  if (row.save.internal) {
+    ASSERT_EQ(board.internal_ram().size(), row.save.internal);
+  }
+  std::vector<uint8_t> no_chip_ram;
+  std::vector<uint8_t>& chip_ram = row.save.internal ? board.internal_ram() : no_chip_ram;
+  auto fill = [](std::vector<uint8_t>& memory, int seed) {
+    for (size_t i = 0; i < memory.size(); ++i) memory[i] = static_cast<uint8_t>(i * 7 + seed + (i >> 8));
+  };
+  fill(board.prg_ram(), 1);
+  fill(chip_ram, 2);
+  const std::vector<uint8_t> ram = board.prg_ram(), internal = chip_ram;
+
+  job.ramSize = row.save.ram_size;
+  const auto save = dir / "game.sav";
+  ASSERT_EQ(run(ReadSram, shipped_script(row.variant.mapper), save.string()), 1);
+  std::vector<uint8_t> file = read_file(save);
+  ASSERT_EQ(file.size(), static_cast<size_t>(row.save.ram_size));
+  EXPECT_TRUE(std::equal(ram.begin(), ram.end(), file.begin())) << "PRG-RAM";
+  EXPECT_TRUE(std::equal(internal.begin(), internal.end(), file.begin() + row.save.internal_at)) << "chip RAM";
+
+  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(~file[i] + i / 3);
+  write_file(save, file);
+  reset_job();
+  ASSERT_EQ(run(WriteSram, shipped_script(row.variant.mapper), save.string()), 1);
+  EXPECT_TRUE(std::equal(board.prg_ram().begin(), board.prg_ram().end(), file.begin())) << "PRG-RAM";
+  EXPECT_TRUE(std::equal(chip_ram.begin(), chip_ram.end(), file.begin() + row.save.internal_at)) << "chip RAM";
+}
+
+TEST_P(BoardFlash, ProgramsTheSmallestSize) {
+  const BoardRow& row = GetParam();
+  const Size size = row.sizes.front();
+  insert(shape_of(size, 1), {true, 0, false});
+  const std::vector<uint8_t> image = sim::make_test_rom(shape_of(size, 2));
+  const auto file = dir / "image.nes";
+  write_file(file, image);
+  ASSERT_EQ(run(FlashRom, shipped_script(row.variant.mapper), file.string()), 1);
+  const size_t prg = size.prg_kb * 1024;
+  EXPECT_TRUE(std::equal(image.begin() + 16, image.begin() + 16 + prg, dumper.prg().begin())) << "PRG";
+  if (size.chr_kb) {
+    EXPECT_TRUE(std::equal(image.begin() + 16 + prg, image.end(), dumper.chr().begin())) << "CHR";
+  }
+}
+
+std::string row_name(const ::testing::TestParamInfo<BoardRow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardScript, ::testing::ValuesIn(rows()), row_name);
+INSTANTIATE_TEST_SUITE_P(Boards, BoardSave,
+                         ::testing::ValuesIn(rows_where([](const BoardRow& r) { return r.save.ram_size != 0; })),
+                         row_name);
+INSTANTIATE_TEST_SUITE_P(Boards, BoardFlash, ::testing::ValuesIn(rows_where([](const BoardRow& r) { return r.flash; })),
+                         row_name);
+
+// Every script in mapper/ has a board model and a row here, and the other way round.
+TEST(BoardScripts, EveryScriptHasAModelAndARow) {
+  std::set<int> scripts;
+  for (const auto& entry : std::filesystem::directory_iterator(VU3_MAPPER_DIR))
+    if (entry.path().extension() == ".nut") scripts.insert(std::stoi(entry.path().stem().string()));
+  std::set<int> models;
+  for (int m : sim::supported_mappers()) models.insert(m);
+  std::set<int> covered;
+  for (const BoardRow& row : rows()) covered.insert(row.variant.mapper);
+  EXPECT_EQ(scripts, models);
+  EXPECT_EQ(scripts, covered);
+}
+
+}  // namespace
