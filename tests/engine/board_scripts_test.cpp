@@ -74,6 +74,15 @@ const std::vector<BoardRow>& rows() {
       {"mmc3", with_battery(mapper(4)), {{32, 8}, {128, 128}, {512, 256}}, prg_ram_save(8192), true},
       {"axrom", mapper(7), {{32, 0}, {128, 0}, {256, 0}}, {}, true},
       {"axrom_without_bus_conflicts", submapper(7, 1), {{256, 0}}, {}, false},
+      {"mmc5_ekrom", nes2(5, 0, 0, 0x2000), {{128, 128}, {256, 128}, {512, 256}, {1024, 1024}}, prg_ram_save(0x2000)},
+      {"mmc5_etrom", nes2(5, 0, 0x2000, 0x2000), {{256, 128}}, prg_ram_save(0x4000)},
+      {"mmc5_ewrom", nes2(5, 0, 0, 0x8000), {{512, 256}}, prg_ram_save(0x8000)},
+      {"mmc2", mapper(9), {{64, 64}, {128, 128}}, {}},
+      {"mmc4", with_battery(mapper(10)), {{128, 64}, {256, 128}}, prg_ram_save(0x2000)},
+      {"namco163_prg_ram", nes2(19, 0, 0, 0x2000), {{128, 128}, {256, 256}}, prg_ram_save(0x2000)},
+      {"namco163_chip_ram", nes2(19, 0, 0, 0, true), {{128, 128}}, {0x4000, 0, 0x2000, 128}},
+      {"namco175", nes2(210, 1, 0, 0x800), {{128, 128}, {256, 256}}, {0x2000, 0x800, 0, 0}},
+      {"namco340", submapper(210, 2), {{128, 128}, {512, 256}}, {}},
   };
   return table;
 }
