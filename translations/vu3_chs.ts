@@ -228,6 +228,10 @@ Quit anyway?</source>
         <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
         <translation>此卡带使用 Mapper %1，MMC 类型中无法选择：MMC 类型保持不变。</translation>
     </message>
+    <message>
+        <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
+        <translation>没有映射器 %1 的脚本（mapper/%1.nut）：无法对这张卡带执行导出、读取 RAM、写入 RAM 和烧录。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -228,6 +228,10 @@ Quit anyway?</translation>
         <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
         <translation>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</translation>
     </message>
+    <message>
+        <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
+        <translation>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -228,6 +228,10 @@ Quit anyway?</source>
         <source>This cartridge uses mapper %1, which MMC TYPE cannot select: MMC TYPE stays as it was.</source>
         <translation>このカートリッジはマッパー %1 を使いますが、MMC タイプでは選べません。MMC タイプは変わっていません。</translation>
     </message>
+    <message>
+        <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
+        <translation>マッパー %1 のスクリプト（mapper/%1.nut）がありません。このカートリッジではダンプ、RAM 読み出し、RAM 書き込み、ROM 書き込みを実行できません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

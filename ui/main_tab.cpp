@@ -8,6 +8,7 @@
 #include "engine/app_data.h"
 #include "engine/famicom_thread.h"
 #include "engine/identify.h"
+#include "engine/script_notice.h"
 #include "engine/placeholders.h"
 #include "ui/console.h"
 #include "ui/settings.h"
@@ -127,7 +128,8 @@ void MainTab::print_error(int err) {
 }
 
 void MainTab::push_info() {
-  const IdentifyReport report = identify_cartridge(settings->getCheckType() ? 1 : 0);
+  IdentifyReport report = identify_cartridge(settings->getCheckType() ? 1 : 0);
+  note_missing_script(report, dataFolders);
   for (const IdentifyLine& line : report.lines)
     info(QString::fromStdU16String(line.prefix +
                                    fill_placeholders(tr(line.text).toStdU16String(), line.args) +

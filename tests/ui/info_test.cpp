@@ -166,8 +166,11 @@ TEST_F(Info, KnownCartridgesAreReportedAndFillTheSettings) {
         QString::fromUtf8("Publisher: エニックス"), "Year: 1990/2/11", "PRG Size: 512KB", "CHR Size: 0KB", "----"},
        1, 524288, 0, 3, 8192, 0x0794F2A5u, "512 K"},
       // The key of 8 KB of zeros: the first record with it, never one of the placeholders after it.
+      // Mapper 172 has no script: Info says so at once.
       {0xD8F49994u,
        {"--Cartridge information--", "Title: 1991 Du Ma Racing (Asia) (Unl)", "PRG Size: 32KB", "CHR Size: 32KB",
+        "There is no mapper script for mapper 172 (mapper/172.nut): Dump, Read RAM, Write RAM and FLASH cannot run "
+        "for this cartridge.",
         "----"},
        172, 32768, 32768, 0, 0, 0x3458C352u, "32 K"},
       // Pirate copies share these keys with the licensed release, which answers; the
@@ -194,6 +197,8 @@ TEST_F(Info, KnownCartridgesAreReportedAndFillTheSettings) {
       {0x5F15D59Bu,
        {"--Cartridge information--", "Title: 1996 Yingyu CAI 3-in-1 (China) (Unl)", "PRG Size: 256KB",
         "CHR Size: 128KB", "This cartridge uses mapper 519, which MMC TYPE cannot select: MMC TYPE stays as it was.",
+        "There is no mapper script for mapper 519 (mapper/519.nut): Dump, Read RAM, Write RAM and FLASH cannot run "
+        "for this cartridge.",
         "----"},
        1, 262144, 131072, 1, 0, 0xE2654B44u, "256 K"},
       // 144 KB has no PRG SIZE entry: the report shows it, the previous case's selection stays.
