@@ -7,6 +7,7 @@
 #include "cli/output.h"
 #include "common/utf8.h"
 #include "engine/placeholders.h"
+#include "engine/script_notice.h"
 #include "engine/transfer_command.h"
 #include "engine/transfer_job.h"
 
@@ -65,7 +66,8 @@ void show_report(Output& out, const CommandReport& report) {
 }
 
 IdentifyReport show_identification(CommandContext& c) {
-  const IdentifyReport report = identify_cartridge(c.args.oldAdapter ? 1 : 0);
+  IdentifyReport report = identify_cartridge(c.args.oldAdapter ? 1 : 0);
+  note_missing_script(report, c.dataFolders);
   for (const IdentifyLine& line : report.lines) {
     std::vector<std::string> args;
     for (const std::u16string& arg : line.args) args.push_back(utf8_from_utf16(arg.c_str()));
