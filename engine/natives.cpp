@@ -43,6 +43,14 @@ SQInteger refused(HSQUIRRELVM vm) {
   return sq_throwerror(vm, "the dumper did not accept the command");
 }
 
+// The script error for a read that delivered `got` of `length` bytes.
+SQInteger failed_read(HSQUIRRELVM vm, int got, int32_t length) {
+  if (got < 0) return dumper_present() ? sq_throwerror(vm, "cartridge read failed") : refused(vm);
+  char text[80];
+  std::snprintf(text, sizeof text, "the cartridge read returned %d of %d bytes", got, static_cast<int>(length));
+  return sq_throwerror(vm, text);
+}
+
 enum class Region { Prg, Chr };
 
 int& position(TransferJob& job, Region r) { return r == Region::Prg ? job.prgPos : job.chrPos; }
@@ -75,14 +83,9 @@ SQInteger read_into(HSQUIRRELVM vm, ReadEntry read, int32_t address_mask, Region
   if (!read) return sq_throwerror(vm, "device is not initialised");
   if (length > 0) {
     const int got = read(address, job->buffer.data() + pos, length);
-    if (got < 0) return dumper_present() ? sq_throwerror(vm, "cartridge read failed") : refused(vm);
     // Bytes that did not arrive would stay zeros in the image: the read fails
     // as a whole, and the position stays.
-    if (got < length) {
-      char text[80];
-      std::snprintf(text, sizeof text, "the cartridge read returned %d of %d bytes", got, static_cast<int>(length));
-      return sq_throwerror(vm, text);
-    }
+    if (got < length) return failed_read(vm, got, length);
     pos += length;
   }
   if (job->sink) job->sink->progress(pos, job->totalSize);
@@ -171,8 +174,8 @@ SQInteger read_byte(HSQUIRRELVM vm, ReadEntry read, int32_t address_mask) {
   if (!job_from_handle(vm)) return -1;
   if (!read) return sq_throwerror(vm, "device is not initialised");
   uint8_t byte = 0;
-  if (read(static_cast<int32_t>(int_arg(vm, 2)) & address_mask, &byte, 1) != 1)
-    return sq_throwerror(vm, "cartridge read failed");
+  const int got = read(static_cast<int32_t>(int_arg(vm, 2)) & address_mask, &byte, 1);
+  if (got != 1) return failed_read(vm, got, 1);
   sq_pushinteger(vm, byte);
   return 1;
 }
@@ -201,7 +204,8 @@ SQInteger native_bus_conflict_write(HSQUIRRELVM vm) {
   int32_t exact = -1, covering = -1;
   for (int32_t at = first; at <= last && exact < 0; at += kStep) {
     const int32_t length = std::min(kStep, last - at + 1);
-    if (DeviceOps.read_cpu(at, bytes, length) != length) return sq_throwerror(vm, "cartridge read failed");
+    const int got = DeviceOps.read_cpu(at, bytes, length);
+    if (got != length) return failed_read(vm, got, length);
     for (int32_t i = 0; i < length && exact < 0; ++i) {
       if (bytes[i] == value) exact = at + i;
       else if (covering < 0 && (bytes[i] & value) == value) covering = at + i;
@@ -214,7 +218,7 @@ SQInteger native_bus_conflict_write(HSQUIRRELVM vm) {
                   static_cast<unsigned>(first), static_cast<unsigned>(last), static_cast<unsigned>(value));
     return sq_throwerror(vm, message);
   }
-  return DeviceOps.write_cpu(&address, &value, 1) == 0 ? -1 : 0;
+  return DeviceOps.write_cpu(&address, &value, 1) == static_cast<int>(kBlockSize) ? 0 : refused(vm);
 }
 
 SQInteger native_image_put_byte(HSQUIRRELVM vm) {
