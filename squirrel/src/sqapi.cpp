@@ -199,6 +199,7 @@ SQRESULT sq_compile(HSQUIRRELVM v, SQLEXREADFUNC read, SQUserPointer p, const SQ
   SQObjectPtr proto;
   if (!Compile(v, read, p, sourcename, proto, raiseerror != 0, v->_ss->_debuginfo)) return SQ_ERROR;
   SQClosure* c = SQClosure::Create(v->_ss, (SQFunctionProto*)proto._unVal.pRefCounted);
+  c->SetRoot(v->_roottable);
   v->Push(MakeObj(OT_CLOSURE, c));
   return SQ_OK;
 }
@@ -353,9 +354,7 @@ SQRESULT sq_setclosureroot(HSQUIRRELVM v, SQInteger idx) {
 SQRESULT sq_getclosureroot(HSQUIRRELVM v, SQInteger idx) {
   SQObjectPtr o = StackGet(v, idx);
   if (o._type != OT_CLOSURE) return ThrowStr(v, "invalid type");
-  SQClosure* c = o._unVal.pClosure;
-  if (c->_root._type == OT_WEAKREF) v->Push(c->_root._unVal.pWeakRef->_obj);
-  else v->Push(v->_roottable);
+  v->Push(o._unVal.pClosure->Root(v->_roottable));
   return SQ_OK;
 }
 

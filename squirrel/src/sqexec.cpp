@@ -352,9 +352,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();
       case OP_LOADBOOL: L_OP_LOADBOOL: R(I.a0) = (bool)(I.a1 != 0); DISPATCH();
       case OP_LOADROOT: L_OP_LOADROOT: {
-        SQClosure* c = ci->closure._unVal.pClosure;
-        if (c->_root._type == OT_WEAKREF) R(I.a0) = c->_root._unVal.pWeakRef->_obj;
-        else R(I.a0) = _roottable;
+        R(I.a0) = ci->closure._unVal.pClosure->Root(_roottable);
         DISPATCH();
       }
       case OP_LOADCALLEE: L_OP_LOADCALLEE: R(I.a0) = ci->closure; DISPATCH();
@@ -487,8 +485,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         }
         RELOAD();
         if (_lasterror._type != OT_NULL && self._type != OT_TABLE && self._type != OT_INSTANCE) _lasterror.Null();
-        SQClosure* c = ci->closure._unVal.pClosure;
-        SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+        SQObjectPtr root = ci->closure._unVal.pClosure->Root(_roottable);
         SAVE();
         if (Get(root, key, tmp, false, false)) {
           RELOAD();
@@ -550,8 +547,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           }
           if (!done) {
             ci = &_callsstack.back();
-            SQClosure* c = ci->closure._unVal.pClosure;
-            SQObjectPtr root = c->_root._type == OT_WEAKREF ? SQObjectPtr(c->_root._unVal.pWeakRef->_obj) : _roottable;
+            SQObjectPtr root = ci->closure._unVal.pClosure->Root(_roottable);
             if (root._type == OT_TABLE && root._unVal.pTable->Set(key, val)) done = true;
           }
           if (!done) {
@@ -956,7 +952,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           else c->_outervalues[k] = cur->_outervalues[(size_t)ov.src];
         }
         for (SQInteger k = 0; k < fp->_ndefaults; k++) c->_defaultparams[(size_t)k] = R(I.a2 + k);
-        c->_root = cur->_root;
+        c->SetRoot(_roottable);
         R(I.a0) = std::move(co);
         continue;
       }

@@ -69,6 +69,11 @@ struct SQClosure : public SQCollectable {
   SQObjectPtr _class;  // class the method was declared in
   SQFunctionProto* Proto() const { return (SQFunctionProto*)_function._unVal.pRefCounted; }
   static SQClosure* Create(SQSharedState* ss, SQFunctionProto* fp);
+  // A script closure remembers the root table of the thread that made it:
+  // its global lookups keep to that table when the thread's root changes.
+  void SetRoot(const SQObjectPtr& root);
+  // The remembered root while it lives, else `fallback` (the thread's root).
+  const SQObject& Root(const SQObject& fallback) const;
   SQObjectType ObjType() const override { return OT_CLOSURE; }
   SQClosure* Clone();
   void Traverse(void (*visit)(const SQObject&, void*), void* ctx) override;
@@ -138,3 +143,12 @@ struct SQWeakRef : public SQRefCounted {
   SQObject _obj;  // not counted
   ~SQWeakRef() override;
 };
+
+inline void SQClosure::SetRoot(const SQObjectPtr& root) {
+  if (root._type == OT_TABLE) _root = MakeObj(OT_WEAKREF, root._unVal.pRefCounted->GetWeakRef(OT_TABLE));
+}
+
+inline const SQObject& SQClosure::Root(const SQObject& fallback) const {
+  if (_root._type == OT_WEAKREF && _root._unVal.pWeakRef->_obj._type == OT_TABLE) return _root._unVal.pWeakRef->_obj;
+  return fallback;
+}

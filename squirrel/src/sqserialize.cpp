@@ -206,6 +206,7 @@ SQRESULT sq_readclosure(HSQUIRRELVM v, SQREADFUNC readf, SQUserPointer up) {
   if (!r.ok || r.U32() != kTagTail) return sq_throwerror(v, "invalid stream");
   if (!((SQFunctionProto*)proto._unVal.pRefCounted)->_outervalues.empty()) return sq_throwerror(v, "invalid stream");
   SQClosure* c = SQClosure::Create(v->_ss, (SQFunctionProto*)proto._unVal.pRefCounted);
+  c->SetRoot(v->_roottable);
   v->Push(MakeObj(OT_CLOSURE, c));
   return SQ_OK;
 }

@@ -116,13 +116,11 @@ SQObjectPtr SQVM::PrintObj(const SQObjectPtr& o) {
   }
 }
 
+// A key that is no string or number is named by its type: t[true] says
+// "the index 'bool' does not exist".
 void SQVM::RaiseIdxError(const SQObjectPtr& key) {
-  if (key._type == OT_STRING || key._type == OT_INTEGER || key._type == OT_FLOAT) {
-    SQObjectPtr s = PrintObj(key);
-    RaiseError("the index '%s' does not exist", _stringval(s));
-  } else {
-    RaiseError("the index doesn't exist");
-  }
+  SQObjectPtr s = PrintObj(key);
+  RaiseError("the index '%s' does not exist", _stringval(s));
 }
 
 void SQVM::RaiseCompareError(const SQObjectPtr& a, const SQObjectPtr& b) {
