@@ -5,12 +5,6 @@
 #include "sqvm.h"
 
 namespace {
-struct NativeDepth {
-  SQInteger& n;
-  explicit NativeDepth(SQInteger& c) : n(c) { n++; }
-  ~NativeDepth() { n--; }
-};
-
 // The field of an instance named `key`, or null when it is not a field.
 __attribute__((always_inline)) inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
   SQTable::Node* n = in->Class()->_members->GetNode(key);
@@ -224,11 +218,8 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   const bool sharedreport = _genreportbase >= 0 && et == ET_RESUME_GENERATOR;
   if (sharedreport) raiseerror = true;
   _genreportbase = -1;
-  if (_nnativecalls + 1 > kMaxNativeCalls) {
-    RaiseError("Native stack overflow");
-    return false;
-  }
-  NativeDepth depth(_nnativecalls);
+  if (!CanNestNative()) return false;
+  NativeNesting nesting(this);
   SQObjectPtr closure = closure_;
   size_t trapsbase = _etraps.size();
   size_t cibase = _callsstack.size();
@@ -517,6 +508,8 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         SQObjectPtr self = R(0);
         SQObjectPtr tmp;
         bool done = false;
+        // Every way out below reloads the frame's position.
+        SAVE();
         if (self._type == OT_TABLE && self._unVal.pTable->Set(key, val)) done = true;
         else if (self._type == OT_INSTANCE && self._unVal.pInstance->Set(key, val)) done = true;
         else if (self._type == OT_CLASS && self._unVal.pClass->_members->GetNode(key)) done = Set(self, key, val);

@@ -33,6 +33,9 @@ struct SQSharedState {
   SQRELEASEHOOK _releasehook = nullptr;
   std::vector<char> _scratchpad;
   SQVM* _rootvm = nullptr;
+  // Runs and native calls nested on the C stack, counted across all threads:
+  // a thread that calls or wakes another nests on the same C stack.
+  SQInteger _cnesting = 0;
   bool _collecting = false;
 #ifdef SQ_GC_STRESS
   bool _stressready = false;

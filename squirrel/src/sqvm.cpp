@@ -290,10 +290,7 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
       return false;
     }
   }
-  if (_nnativecalls + 1 > kMaxNativeCalls) {
-    RaiseError("Native stack overflow");
-    return false;
-  }
+  if (!CanNestNative()) return false;
   SQInteger nouters = (SQInteger)nc->_outervalues.size();
   SQInteger needed = newbase + nargs + nouters + 64;
   if (needed > (SQInteger)_stack.size() && !GrowStack(needed)) {
@@ -316,7 +313,7 @@ bool SQVM::CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, S
   if (nc->_env._type == OT_WEAKREF) _stack[(size_t)newbase] = nc->_env._unVal.pWeakRef->_obj;
   SQInteger ret;
   {
-    Nesting nest(_nnativecalls);
+    NativeNesting nest(this);
     ret = nc->_function(this);
   }
   bool ok = true;

@@ -7,6 +7,8 @@
 #include "sqstate.h"
 
 const SQInteger kSuspendFlag = -666;
+// Runs of the interpreter and native calls nested in one another on the C
+// stack, whichever threads they run in; one more is "Native stack overflow".
 const SQInteger kMaxNativeCalls = 200;
 // Deep enough for any honest recursion (the stack limit below usually comes
 // first); runaway recursion still ends in "stack overflow" within milliseconds.
@@ -138,6 +140,26 @@ struct SQVM : public SQCollectable {
     }
   }
   SQCallInfo* ci() { return &_callsstack.back(); }
+  // False (with "Native stack overflow" raised) when one more nested run or
+  // native call would go past the limit.
+  bool CanNestNative() {
+    if (_ss->_cnesting < kMaxNativeCalls) return true;
+    RaiseError("Native stack overflow");
+    return false;
+  }
+  // One level of C nesting, counted in this thread (for suspend's checks) and
+  // across threads (for the limit) while it lasts.
+  struct NativeNesting {
+    SQVM* v;
+    explicit NativeNesting(SQVM* vm) : v(vm) {
+      v->_nnativecalls++;
+      v->_ss->_cnesting++;
+    }
+    ~NativeNesting() {
+      v->_nnativecalls--;
+      v->_ss->_cnesting--;
+    }
+  };
   SQInteger CurrentLine(const SQCallInfo& c) const;
 
   SQSharedState* _ss;

@@ -11,6 +11,76 @@ TEST_F(CoreTest, UnboundedRecursionRaisesStackOverflow) {
   EXPECT_TRUE(Run("local x = 1;"));
 }
 
+// Script calls nest 262,144 frames deep (the main chunk is the first); frames
+// with many registers run out of the 2,097,152-value stack sooner.
+TEST_F(CoreTest, ScriptRecursionStopsAtTheDocumentedDepth) {
+  ASSERT_TRUE(Run("depth <- 0; function f() { ::depth++; f(); }\n"
+                  "try { f(); } catch (e) { ::msg <- e; }"));
+  PushGlobal("depth");
+  SQInteger depth = 0;
+  sq_getinteger(v, -1, &depth);
+  sq_pop(v, 1);
+  EXPECT_EQ(depth, 262143);
+  std::string wide = "depth <- 0; function g() { ::depth++; ";
+  for (int i = 0; i < 200; i++) wide += "local v" + std::to_string(i) + " = " + std::to_string(i) + "; ";
+  wide += "g(); }\ntry { g(); } catch (e) { ::msg <- e; }";
+  ASSERT_TRUE(Run(wide));
+  PushGlobal("depth");
+  sq_getinteger(v, -1, &depth);
+  sq_pop(v, 1);
+  EXPECT_GT(depth, 9000);
+  EXPECT_LT(depth, 11000);
+  PushGlobal("msg");
+  const SQChar* msg = nullptr;
+  sq_getstring(v, -1, &msg);
+  EXPECT_STREQ(msg, "stack overflow");
+  sq_pop(v, 1);
+}
+
+// Runs and native calls nest on the C stack whatever thread runs them: the
+// limit counts them across threads, so recursion through threads, natives and
+// metamethods ends with an error instead of overflowing the C stack, and the
+// count is whole again afterwards (also after threads suspended mid-way).
+TEST_F(CoreTest, NativeRecursionStopsWithNativeStackOverflowAcrossThreads) {
+  struct Case {
+    const char* name;
+    const char* src;
+    const char* error;
+  } cases[] = {
+      {"thread call", "function go() { ::depth++; local g = newthread(go); g.call(); } go();", "Native stack overflow"},
+      {"thread wakeup",
+       "function go() { ::depth++; local g = newthread(function() { suspend(); go(); }); g.call(); g.wakeup(); } go();",
+       "Native stack overflow"},
+      {"closure call", "function go() { ::depth++; go.call(this); } go();", "Native stack overflow"},
+      {"map", "function go(x) { ::depth++; return [x].map(go); } go(0);", "Native stack overflow"},
+      {"metamethod",
+       "local t = {}; t.setdelegate({ _get = function(k) { ::depth++; return t[k]; } }); t.x;",
+       "Native stack overflow"},
+      {"generator", "function gen() { ::depth++; foreach (v in gen()) yield v; yield 1; } foreach (v in gen()) {}",
+       "Native stack overflow"},
+      // Each sort reports its comparator's failure as its own.
+      {"sort", "function cmp(a, b) { ::depth++; [2, 1].sort(cmp); return 0; } [2, 1].sort(cmp);",
+       "compare func failed"},
+  };
+  for (const Case& c : cases) {
+    SQInteger reached[2] = {0, 0};
+    for (SQInteger& r : reached) {
+      ASSERT_TRUE(Run("depth <- 0;"));
+      EXPECT_FALSE(Run(c.src)) << c.name;
+      EXPECT_EQ(LastError(), c.error) << c.name;
+      PushGlobal("depth");
+      sq_getinteger(v, -1, &r);
+      sq_pop(v, 1);
+    }
+    EXPECT_GT(reached[0], 40) << c.name;
+    EXPECT_LE(reached[0], 200) << c.name;
+    EXPECT_EQ(reached[0], reached[1]) << c.name;
+  }
+  // Well inside the limit, nesting through threads works.
+  EXPECT_TRUE(Run("function go(n) { if (n == 0) return 0; local g = newthread(go); return 1 + g.call(n - 1); }"
+                  "if (go(60) != 60) throw \"wrong\";"));
+}
+
 TEST_F(CoreTest, InstructionBudgetStopsLoopsAndCannotBeCaught) {
   sq_setinstructionbudget(v, 100000);
   EXPECT_FALSE(Run("while (true) { try { while (true) {} } catch (e) {} }"));
