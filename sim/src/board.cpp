@@ -202,7 +202,9 @@ static uint32_t palette_index(uint16_t address) {
 uint8_t Board::ppu_read(uint16_t address) {
   address &= 0x3FFF;
   if (address < 0x2000) {
-    const uint8_t value = read_target(ppu_target(address));
+    const BusTarget target = ppu_target(address);
+    // Nothing driving the PPU's data lines leaves the low address byte on them.
+    const uint8_t value = target.memory == Memory::None ? static_cast<uint8_t>(address) : read_target(target);
     after_chr_read(address);
     return value;
   }

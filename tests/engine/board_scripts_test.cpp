@@ -83,6 +83,18 @@ const std::vector<BoardRow>& rows() {
       {"namco163_chip_ram", nes2(19, 0, 0, 0, true), {{128, 128}}, {0x4000, 0, 0x2000, 128}},
       {"namco175", nes2(210, 1, 0, 0x800), {{128, 128}, {256, 256}}, {0x2000, 0x800, 0, 0}},
       {"namco340", submapper(210, 2), {{128, 128}, {512, 256}}, {}},
+      {"cprom", mapper(13), {{32, 0}}, {}},
+      {"bnrom", mapper(34), {{32, 0}, {128, 0}, {128, 8}}, {}},
+      {"nina001", mapper(34), {{32, 16}, {64, 64}}, {}},
+      {"nina002", submapper(34, 1), {{128, 64}, {64, 8}}, {}},
+      {"gxrom", mapper(66), {{32, 8}, {64, 16}, {128, 32}}, {}},
+      {"txsrom", with_battery(mapper(118)), {{128, 64}, {256, 128}}, prg_ram_save(0x2000)},
+      {"tqrom", mapper(119), {{128, 64}}, {}},
+      {"cnrom_chip_select_0", submapper(185, 4), {{32, 8}}, {}},
+      {"cnrom_chip_select_1", submapper(185, 5), {{16, 8}}, {}},
+      {"cnrom_chip_select_2", submapper(185, 6), {{32, 8}}, {}},
+      {"cnrom_chip_select_3", submapper(185, 7), {{32, 8}}, {}},
+      {"cnrom_chip_select_unknown", mapper(185), {{32, 8}}, {}},
   };
   return table;
 }

@@ -42,6 +42,11 @@ sim::TestRomSpec chip_ram_save(sim::TestRomSpec s) {
   return s;
 }
 
+sim::TestRomSpec chip_select(sim::TestRomSpec s, int submapper) {
+  s.submapper = submapper;
+  return s;
+}
+
 const FamilyRow kFamilies[] = {
     {"discrete_latch_with_bus_conflicts", shape(2, 128, 0)},
     {"mmc1", battery(shape(1, 256, 128)), 0x2000},
@@ -49,6 +54,7 @@ const FamilyRow kFamilies[] = {
     {"mmc2_latches", shape(9, 128, 128)},
     {"mmc5", shape(5, 256, 256)},
     {"namco163_chip_ram", chip_ram_save(shape(19, 128, 128)), 0x4000},
+    {"cnrom_chip_selects_probed", chip_select(shape(185, 32, 8), 6)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

@@ -7,15 +7,25 @@
 // PRG (8 KB banks): mode 0 R6, R7, second-last, last; mode 1 second-last, R7, R6, last.
 // CHR (1 KB units): R0 and R1 are 2 KB banks at 0x0000 and 0x0800 (low bit
 // ignored), R2-R5 1 KB banks at 0x1000-0x1C00; inversion swaps the two halves.
+// Two boards use the CHR bank numbers for more:
+//   mapper 118 (TxSROM: TKSROM, TLSROM): bit 7 of the bank that serves
+//     0x0000-0x0FFF also drives the nametable RAM's A10, because the MMC3 banks
+//     nametable fetches (0x2000-0x2FFF) as it banks that pattern table; the
+//     mirroring register does nothing. CHR-ROM takes the lower seven bits.
+//   mapper 119 (TQROM): bit 6 picks the 8 KB of CHR-RAM (1 KB banks, bits
+//     0-2) instead of CHR-ROM (bits 0-5).
 #include "boards/boards.h"
 
 namespace sim {
 
 namespace {
+enum class Wiring { Mmc3, TxSrom, Tqrom };
+
 class Mmc3 : public Board {
  public:
-  Mmc3(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr, const CartridgeOptions& o)
-      : Board(h, std::move(prg), std::move(chr), o) {}
+  Mmc3(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr, const CartridgeOptions& o,
+       Wiring wiring)
+      : Board(h, std::move(prg), std::move(chr), o), wiring_(wiring) {}
 
   Mirroring mirroring() const override {
     if (header_.mirroring == Mirroring::FourScreen) return Mirroring::FourScreen;
@@ -36,14 +46,32 @@ class Mmc3 : public Board {
     return (bank % banks) * 0x2000 + (address & 0x1FFF);
   }
 
-  uint32_t chr_offset(uint16_t address) const override {
+  // The bank register's value for a pattern-table address, in 1 KB units.
+  uint32_t chr_bank(uint16_t address) const {
     const uint32_t a = (select_ & 0x80) ? (address ^ 0x1000u) : address;
-    uint32_t bank;
-    if (a < 0x1000)
-      bank = (regs_[a < 0x0800 ? 0 : 1] & 0xFEu) | ((a >> 10) & 1);
-    else
-      bank = regs_[2 + ((a - 0x1000) >> 10)];
-    return (bank % chr_banks(0x400)) * 0x400 + (a & 0x3FF);
+    if (a < 0x1000) return (regs_[a < 0x0800 ? 0 : 1] & 0xFEu) | ((a >> 10) & 1);
+    return regs_[2 + ((a - 0x1000) >> 10)];
+  }
+
+  uint32_t chr_offset(uint16_t address) const override {
+    uint32_t bank = chr_bank(address);
+    if (wiring_ == Wiring::TxSrom) bank &= 0x7F;
+    return (bank % chr_banks(0x400)) * 0x400 + (address & 0x3FF);
+  }
+
+  BusTarget ppu_target(uint16_t address) const override {
+    const uint32_t bank = chr_bank(address);
+    if (wiring_ == Wiring::Tqrom && (bank & 0x40))
+      return {Memory::ChrRam, (bank & 7) * 0x400 + (address & 0x3FFu), true};
+    if (wiring_ == Wiring::Tqrom)
+      return {Memory::ChrRom, ((bank & 0x3F) % chr_banks(0x400)) * 0x400 + (address & 0x3FFu), false};
+    return Board::ppu_target(address);
+  }
+
+  BusTarget nametable_target(uint16_t address) const override {
+    if (wiring_ != Wiring::TxSrom) return Board::nametable_target(address);
+    const bool upper = chr_bank(address & 0x0FFF) & 0x80;
+    return ciram_target(address, upper ? Mirroring::OneScreenUpper : Mirroring::OneScreenLower);
   }
 
   void write_register(uint16_t address, uint8_t value) override {
@@ -68,6 +96,7 @@ class Mmc3 : public Board {
   bool prg_ram_writable() const override { return (ram_protect_ & 0xC0) == 0x80; }
 
  private:
+  Wiring wiring_;
   uint8_t regs_[8] = {};
   uint8_t select_ = 0, mirroring_ = 0, ram_protect_ = 0;
 };
@@ -75,7 +104,20 @@ class Mmc3 : public Board {
 
 std::unique_ptr<Board> make_mmc3(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
                                  const CartridgeOptions& o) {
-  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o);
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Mmc3);
+}
+
+std::unique_ptr<Board> make_txsrom(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                   const CartridgeOptions& o) {
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::TxSrom);
+}
+
+// TQROM carries 8 KB of CHR-RAM beside its CHR-ROM whatever an iNES header says.
+std::unique_ptr<Board> make_tqrom(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                  const CartridgeOptions& o) {
+  NesHeader board = h;
+  if (board.chr_ram_size == 0) board.chr_ram_size = 0x2000;
+  return std::make_unique<Mmc3>(board, std::move(prg), std::move(chr), o, Wiring::Tqrom);
 }
 
 }  // namespace sim
