@@ -1,5 +1,5 @@
 // Board: Namco 129/163
-// Save: PRG-RAM 8 KB at 0x6000 (RAM SIZE 8K); RAM SIZE 16K adds the chip's own 128 bytes at 0x2000 of the file
+// Save: PRG-RAM 8 KB at 0x6000; RAM SIZE 16K adds the chip's 128 bytes (file offset 0x2000)
 // Flash: —
 // Source: INES Mapper 019
 // Mapper 19 (Namco 129/163). Registers fill 2 KB each: 0x8000-0xB800 the 1 KB

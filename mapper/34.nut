@@ -1,6 +1,6 @@
 // Board: BNROM; NINA-001, NINA-002
 // Save: —
-// Flash: —
+// Flash: PRG of BNROM boards, 29F0x0 through the dumper
 // Source: INES Mapper 034
 // Mapper 34 is two boards. BNROM: a latch at 0x8000-0xFFFF selects the 32 KB
 // PRG bank, and sees the ROM's byte as it is written (bus conflict); CHR is
@@ -26,5 +26,22 @@ function ppu_dump(d, chr_size, prg_crc) {
   for (local window = 0; window * CHR_WINDOW < chr_size; window++) {
     cpu_write(d, 0x7FFE, window * 2, 0x7FFF, window * 2 + 1);
     ppu_read(d, 0x0000, CHR_WINDOW);
+  }
+}
+
+// Homebrew BNROM boards carry a 29F0x0-style flash chip; the dumper programs it
+// byte by byte through the bank mapped at 0x8000. An erased chip reads 0xFF,
+// which passes any bank number through the bus conflict; a programmed bank
+// holds the next bank's number somewhere.
+function cpu_erase(d, prg_size, unused) {
+  bus_conflict_write(d, 0x8000, 0xFFFF, 0);
+  cpu_write_flash(d, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused) {
+  flash_configure(d, 0x8555, 0x82AA, 0x0555, 0x02AA);
+  for (local bank = 0; bank * PRG_BANK < prg_size; bank++) {
+    bus_conflict_write(d, 0x8000, 0xFFFF, bank);
+    prg_flash(d, 0x8000, prg_size < PRG_BANK ? prg_size : PRG_BANK);
   }
 }

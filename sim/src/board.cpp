@@ -31,9 +31,7 @@ const BoardMaker* maker_for(int mapper) {
     if (entry.mapper == mapper) return &entry.make;
   return nullptr;
 }
-}  // namespace
 
-namespace {
 // NES 2.0 sizes of RAM are 64 << n bytes, 0 for none.
 size_t ram_size(uint8_t shift) { return shift == 0 ? 0 : size_t{64} << shift; }
 }  // namespace

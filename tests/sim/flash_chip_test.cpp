@@ -54,6 +54,19 @@ TEST_F(FlashChipTest, ProgramSequences) {
   }
 }
 
+// A 39SF0x0-class chip decodes A0-A14: only 0x5555/0x2AAA unlock it.
+TEST_F(FlashChipTest, FifteenAddressBitsTakeOnlyTheLongUnlockAddresses) {
+  chip.set_command_address_bits(15);
+  run(program(0x1240, 0x00));
+  EXPECT_EQ(chip.read(0x1240), 0xF0) << "0x555/0x2AA are other addresses to this chip";
+  run(program(0x1241, 0x00, 0x1D555, 0x0AAA));
+  EXPECT_EQ(chip.read(0x1241), 0xF0) << "A13-A14 count";
+  run(program(0x1242, 0x00, 0x5555, 0x2AAA));
+  EXPECT_EQ(chip.read(0x1242), 0x00);
+  run(program(0x1243, 0x00, 0x15555, 0x12AAA));
+  EXPECT_EQ(chip.read(0x1243), 0x00) << "address lines above A14 do not";
+}
+
 TEST_F(FlashChipTest, ChipEraseShowsToggleStatusUntilItsTimeIsUp) {
   run(kChipErase);
   const uint8_t first = chip.read(0x10);
