@@ -154,7 +154,7 @@ Quit anyway?</source>
     </message>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>无法打开 RI Duduri。</translation>
+        <translation>没有找到卡带读取器的磁盘卷。请插上卡带读取器，等它的磁盘出现；如果系统把它挂载在本工具不查找的位置，请把环境变量 VU3_DUMPER 设为它的挂载文件夹，然后重新启动本工具。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
@@ -359,7 +359,7 @@ Quit anyway?</source>
     <name>FamicomThread</name>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>无法打开 RI Duduri。</translation>
+        <translation>没有找到卡带读取器的磁盘卷。请插上卡带读取器，等它的磁盘出现；如果系统把它挂载在本工具不查找的位置，请把环境变量 VU3_DUMPER 设为它的挂载文件夹，然后重新启动本工具。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>

@@ -52,11 +52,11 @@
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation>Dump ROM from cartridge!</translation>
+        <translation>Dump ROM from the cartridge!</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation>Read SRAM from cartridge!</translation>
+        <translation>Read SRAM from the cartridge!</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation>Write SRAM to cartridge!</translation>
+        <translation>Write SRAM to the cartridge!</translation>
     </message>
     <message>
         <source>Harvo Driver Series for FC/NES 3.0 started.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Operation failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -90,11 +90,11 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation>Not exists script file :</translation>
+        <translation>Mapper script not found:</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation>Please set ram size.</translation>
+        <translation>Please set the RAM SIZE first.</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
@@ -102,7 +102,7 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
-        <translation>FC/NES Rom (*.nes)</translation>
+        <translation>FC/NES ROM (*.nes)</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
@@ -114,7 +114,7 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation>Get ROM File.</translation>
+        <translation>Choose a ROM file</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
@@ -122,7 +122,7 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation>Get Save File.</translation>
+        <translation>Choose a save file</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
@@ -138,7 +138,7 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation>Writing rom to cartridge from file:</translation>
+        <translation>Writing ROM to cartridge from file:</translation>
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
@@ -146,43 +146,43 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM file length error.</translation>
+        <translation>The ROM file is too short to hold an iNES header.</translation>
     </message>
     <message>
         <source>ROM File format not suppor.</source>
-        <translation>ROM File format not suppor.</translation>
+        <translation>ROM file format not supported (no iNES header).</translation>
     </message>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>Can not open RI Duduri.</translation>
+        <translation>No dumper volume was found. Plug the dumper in and wait until its drive appears; if your system mounts it where the tool does not look, set the environment variable VU3_DUMPER to the folder where its volume is mounted and start the tool again.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Read cartridge error.</translation>
+        <translation>The cartridge could not be read.</translation>
     </message>
     <message>
         <source>The cassette is unstable, try to re-plug.</source>
-        <translation>The cassette is unstable, try to re-plug.</translation>
+        <translation>The cartridge does not read the same twice; take it out and plug it in again.</translation>
     </message>
     <message>
         <source>Find black Cartridge.</source>
-        <translation>Find black Cartridge.</translation>
+        <translation>Found a blank cartridge.</translation>
     </message>
     <message>
         <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
-        <translation>Also maybe it&apos;s broken or not insert a cartrigde.</translation>
+        <translation>It may also be broken, or no cartridge is inserted.</translation>
     </message>
     <message>
         <source>Cartridge information is not in built-in database.</source>
-        <translation>Cartridge information is not in built-in database.</translation>
+        <translation>This cartridge is not in the built-in database.</translation>
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>Try manual-setting and dump.</translation>
+        <translation>Set its settings by hand, then dump.</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -284,11 +284,11 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Starting update firmware , pelase wait...</source>
-        <translation>Starting update firmware , pelase wait...</translation>
+        <translation>Starting the firmware update, please wait...</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Operation failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -299,7 +299,7 @@ Quit anyway?</translation>
     <name>UpdateThread</name>
     <message>
         <source>Update firmware successful.</source>
-        <translation>Update firmware successful.</translation>
+        <translation>Firmware update successful.</translation>
     </message>
 </context>
 <context>
@@ -347,11 +347,11 @@ Quit anyway?</translation>
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation>This program and device, called set, enables to:
-- make game backups from owned cartridges and play them on PC,
-- transfer game saves between cartridge and PC,
-- test written by yourself games directly on console 
-  (rewritable cartridge required).
+        <translation>Together, this program and the device let you:
+- back up games from cartridges you own and play them on a PC,
+- move game saves between a cartridge and a PC,
+- test games you wrote yourself directly on the console
+  (a rewritable cartridge is needed).
 </translation>
     </message>
 </context>
@@ -359,23 +359,23 @@ Quit anyway?</translation>
     <name>FamicomThread</name>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>Can not open RI Duduri.</translation>
+        <translation>No dumper volume was found. Plug the dumper in and wait until its drive appears; if your system mounts it where the tool does not look, set the environment variable VU3_DUMPER to the folder where its volume is mounted and start the tool again.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Alloc memory failed.</source>
-        <translation>Alloc memory failed.</translation>
+        <translation>Not enough memory for the job.</translation>
     </message>
     <message>
         <source>Load file failed.</source>
-        <translation>Load file failed.</translation>
+        <translation>The file could not be loaded.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
-        <translation>Unknow operate.</translation>
+        <translation>Unknown operation.</translation>
     </message>
     <message>
         <source>PRG CRC: 0x</source>
@@ -387,7 +387,7 @@ Quit anyway?</translation>
     </message>
     <message>
         <source>Save file error.</source>
-        <translation>Save file error.</translation>
+        <translation>The file could not be saved.</translation>
     </message>
     <message>
         <source>Job aborted.</source>
@@ -459,84 +459,84 @@ Quit anyway?</translation>
     <message>
         <source>dump core script error
 </source>
-        <translation>dump core script error
+        <translation>The mapper script could not be loaded.
 </translation>
     </message>
     <message>
         <source>Start read SRAM...</source>
-        <translation>Start read SRAM...</translation>
+        <translation>Reading SRAM...</translation>
     </message>
     <message>
         <source>SRAM read finish.</source>
-        <translation>SRAM read finish.</translation>
+        <translation>SRAM read finished.</translation>
     </message>
     <message>
         <source>Start write SRAM...</source>
-        <translation>Start write SRAM...</translation>
+        <translation>Writing SRAM...</translation>
     </message>
     <message>
         <source>SRAM write finish.</source>
-        <translation>SRAM write finish.</translation>
+        <translation>SRAM write finished.</translation>
     </message>
     <message>
         <source>Start dump PRG...</source>
-        <translation>Start dump PRG...</translation>
+        <translation>Dumping PRG...</translation>
     </message>
     <message>
         <source>Dump PRG finish.</source>
-        <translation>Dump PRG finish.</translation>
+        <translation>PRG dump finished.</translation>
     </message>
     <message>
         <source>Start dump CHR...</source>
-        <translation>Start dump CHR...</translation>
+        <translation>Dumping CHR...</translation>
     </message>
     <message>
         <source>Dump CHR finish.</source>
-        <translation>Dump CHR finish.</translation>
+        <translation>CHR dump finished.</translation>
     </message>
     <message>
         <source>Start erase PRG...</source>
-        <translation>Start erase PRG...</translation>
+        <translation>Erasing PRG...</translation>
     </message>
     <message>
         <source>Erase PRG finish.</source>
-        <translation>Erase PRG finish.</translation>
+        <translation>PRG erase finished.</translation>
     </message>
     <message>
         <source>Start erase CHR...</source>
-        <translation>Start erase CHR...</translation>
+        <translation>Erasing CHR...</translation>
     </message>
     <message>
         <source>Erase CHR finish.</source>
-        <translation>Erase CHR finish.</translation>
+        <translation>CHR erase finished.</translation>
     </message>
     <message>
         <source>Start flash PRG...</source>
-        <translation>Start flash PRG...</translation>
+        <translation>Flashing PRG...</translation>
     </message>
     <message>
         <source>Flash PRG finish.</source>
-        <translation>Flash PRG finish.</translation>
+        <translation>PRG flash finished.</translation>
     </message>
     <message>
         <source>Start flash CHR...</source>
-        <translation>Start flash CHR...</translation>
+        <translation>Flashing CHR...</translation>
     </message>
     <message>
         <source>Flash CHR finish.</source>
-        <translation>Flash CHR finish.</translation>
+        <translation>CHR flash finished.</translation>
     </message>
     <message>
         <source>argument number error</source>
-        <translation>argument number error</translation>
+        <translation>wrong number of arguments</translation>
     </message>
     <message>
         <source>argument type error</source>
-        <translation>argument type error</translation>
+        <translation>wrong argument type</translation>
     </message>
     <message>
         <source>1st argument must be d (userpointer)</source>
-        <translation>1st argument must be d (userpointer)</translation>
+        <translation>the first argument must be d (the job handle)</translation>
     </message>
     <message>
         <source>PRG: the script moved %1 of %2 bytes.</source>

@@ -154,7 +154,7 @@ Quit anyway?</source>
     </message>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>RI Duduri を開けません。</translation>
+        <translation>ダンパーのボリュームが見つかりません。ダンパーを接続してドライブが現れるまで待ってください。このツールが探さない場所にマウントされる場合は、環境変数 VU3_DUMPER にそのマウント先のフォルダーを設定してから、ツールを起動し直してください。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
@@ -359,7 +359,7 @@ Quit anyway?</source>
     <name>FamicomThread</name>
     <message>
         <source>Can not open RI Duduri.</source>
-        <translation>RI Duduri を開けません。</translation>
+        <translation>ダンパーのボリュームが見つかりません。ダンパーを接続してドライブが現れるまで待ってください。このツールが探さない場所にマウントされる場合は、環境変数 VU3_DUMPER にそのマウント先のフォルダーを設定してから、ツールを起動し直してください。</translation>
     </message>
     <message>
         <source>Initialize device error.</source>

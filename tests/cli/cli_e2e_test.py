@@ -178,7 +178,7 @@ class KnownCartridge(CliCase):
         seen = []
         for line in process.stdout:
             seen.append(line.rstrip("\n"))
-            if line.startswith("Start erase PRG"):
+            if line.startswith("Erasing PRG"):
                 time.sleep(0.3)
                 process.send_signal(signal.SIGINT)
                 break
@@ -186,8 +186,8 @@ class KnownCartridge(CliCase):
         seen += out.splitlines()
         self.assertEqual(process.returncode, 130, "\n".join(seen) + err)
         self.assertIn("Cancelling", err)
-        self.assertNotIn("Start erase CHR...", seen)
-        self.assertEqual(seen[-1], ">Operation failure.")
+        self.assertNotIn("Erasing CHR...", seen)
+        self.assertEqual(seen[-1], ">Operation failed.")
         # PRG is blank now, so Info cannot name the cartridge: the settings are given.
         result = self.cli("dump", self.path("after.nes"), *DEMO_SETTINGS, dumper=dumper)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -250,7 +250,7 @@ class WithoutDumper(CliCase):
                      ["read-ram", self.path("x.sav")]):
             result = self.cli(*args, dumper=missing)
             self.assertEqual(result.returncode, 2, args)
-            self.assertIn("Can not open RI Duduri.", result.stdout)
+            self.assertIn("No dumper volume was found.", result.stdout)
         self.assertEqual(os.listdir(self.work), [])
 
     def test_language_follows_the_locale(self):
@@ -260,7 +260,7 @@ class WithoutDumper(CliCase):
         env["LANG"] = "ja_JP.UTF-8"
         result = self.cli("info", dumper=self.path("none"), env=env)
         self.assertEqual(result.returncode, 2)
-        self.assertNotIn("Can not open RI Duduri.", result.stdout)
+        self.assertNotIn("No dumper volume was found.", result.stdout)
         self.assertTrue(any(ord(c) > 0x3000 for c in result.stdout), result.stdout)
 
 

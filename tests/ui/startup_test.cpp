@@ -109,3 +109,32 @@ TEST(Startup, MissingChosenFileMeansBuiltInEnglishWithoutFallback) {
   EXPECT_EQ(shown.settingsTitle, "Settings");
   EXPECT_TRUE(shown.title.startsWith("RA Vuzudo 3.0 build - "));
 }
+
+TEST(Startup, EnglishFileShowsCorrectedTexts) {
+  AppFolder folder(kAllFiles);
+  const QLocale previous;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  QTranslator translator;
+  ASSERT_TRUE(installTranslation(*qApp, translator, folder.path(), QLocale()).endsWith("/vu3_en.qm"));
+  const struct {
+    const char* context;
+    const char* source;
+    const char* shown;
+  } cases[] = {
+      {"MainTab", "Find black Cartridge.", "Found a blank cartridge."},
+      {"MainTab", "ROM File format not suppor.", "ROM file format not supported (no iNES header)."},
+      {"MainTab", "Also maybe it's broken or not insert a cartrigde.",
+       "It may also be broken, or no cartridge is inserted."},
+      {"FirmwareUpdateTab", "Starting update firmware , pelase wait...", "Starting the firmware update, please wait..."},
+      {"FamicomThread", "Unknow operate.", "Unknown operation."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QCoreApplication::translate(c.context, c.source), c.shown) << c.source;
+  // The dumper not found, from Info or from a job: what happened and where to point the tool.
+  for (const char* context : {"MainTab", "FamicomThread"}) {
+    const QString shown = QCoreApplication::translate(context, "Can not open RI Duduri.");
+    EXPECT_TRUE(shown.startsWith("No dumper volume was found.")) << context;
+    EXPECT_TRUE(shown.contains("VU3_DUMPER")) << context;
+  }
+  QCoreApplication::removeTranslator(&translator);
+  QLocale::setDefault(previous);
+}
