@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "engine/throttled_sink.h"
+
 namespace {
 
 // Runs on the worker thread; the signals reach the GUI as queued calls.
@@ -76,7 +78,9 @@ void FamicomThread::run() {
   request.prgCRC = prgCRC;
   request.readTwice = readTwice;
   load_job(job_, request, operation);
-  SignalSink sink(*this);
+  SignalSink toGui(*this);
+  // Every signal is a repaint on the GUI thread; at most 20 a second are enough.
+  ThrottledSink sink(toGui);
   job_.sink = &sink;
   job_.run();
   job_.sink = nullptr;
