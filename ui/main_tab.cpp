@@ -96,6 +96,7 @@ bool MainTab::mayQuit() {
       tr("A transfer is still running. If you quit now it is stopped part way: no result file "
          "is written, and a flash or save write left half done leaves the cartridge with "
          "incomplete data that you will have to write again.\nQuit anyway?"));
+  // A job that ends while the question is open withdraws it: "no" (print_error).
   if (!agreed) return false;
   worker->requestAbort();
   worker->wait();
@@ -125,6 +126,8 @@ void MainTab::print_error(int err) {
   progress->setMaximum(1);
   progress->setValue(0);
   setEnabledButtons(true);
+  // A Quit question about this job has nothing left to ask.
+  dialogs->withdrawQuestion();
 }
 
 void MainTab::push_info() {

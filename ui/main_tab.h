@@ -43,6 +43,8 @@ class MainTab : public QWidget {
   bool jobRunning() const;
   // Asked before the window closes. With no job running it agrees at once;
   // otherwise it asks the user, and on agreement stops the job and waits for it.
+  // A job that ends while the question is open takes the question away, and
+  // the window stays so that its result can be read.
   bool mayQuit();
 
   Settings* settingsPanel() const { return settings; }
@@ -73,6 +75,8 @@ class MainTab : public QWidget {
   TransferSettings transferSettings() const;
   // Logs what a transfer command refused with.
   void show(const CommandReport& report);
+  // Logs a missing mapper script for the current mapper; true when it exists.
+  bool scriptPresent();
 
   Settings* settings = nullptr;
   Console* log = nullptr;

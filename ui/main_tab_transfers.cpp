@@ -49,6 +49,14 @@ TransferSettings MainTab::transferSettings() const {
   return current;
 }
 
+bool MainTab::scriptPresent() {
+  std::string scriptPath;
+  CommandReport report;
+  if (find_mapper_script(dataFolders, settings->getMmcType(), &scriptPath, &report)) return true;
+  show(report);
+  return false;
+}
+
 bool MainTab::prepareJob(const QString& fileName) {
   JobRequest request;
   CommandReport report;
@@ -68,9 +76,12 @@ void MainTab::startJob(int operation, const char* message, const QString& fileNa
   info(tr(message) + QStringLiteral("\n") + fileName);
 }
 
+// Dump, Read RAM and Write RAM know their mapper before the dialog, so a
+// missing script is reported before the user is asked for a file name.
 void MainTab::push_read_rom() {
-  const QString fileName =
-      dialogs->saveFileName(this, tr("Read ROM to..."), kStartFolder, tr("FC/NES Rom (*.nes)"));
+  if (!scriptPresent()) return;
+  const QString fileName = dialogs->saveFileName(this, tr("Read ROM to..."), kStartFolder,
+                                                 tr("FC/NES Rom (*.nes)"), QStringLiteral("nes"));
   if (!prepareJob(fileName)) return;
   startJob(DumpRom, QT_TR_NOOP("Reading data from ROM to file:"), fileName);
 }
@@ -78,8 +89,9 @@ void MainTab::push_read_rom() {
 void MainTab::push_read_ram() {
   CommandReport report;
   if (!check_ram_size(transferSettings(), &report)) return show(report);
-  const QString fileName =
-      dialogs->saveFileName(this, tr("Read SRAM to..."), kStartFolder, tr("FC/NES Save (*.sav)"));
+  if (!scriptPresent()) return;
+  const QString fileName = dialogs->saveFileName(this, tr("Read SRAM to..."), kStartFolder,
+                                                 tr("FC/NES Save (*.sav)"), QStringLiteral("sav"));
   if (!prepareJob(fileName)) return;
   startJob(ReadSram, QT_TR_NOOP("Reading save to file:"), fileName);
 }
@@ -87,6 +99,7 @@ void MainTab::push_read_ram() {
 void MainTab::push_write_ram() {
   CommandReport report;
   if (!check_ram_size(transferSettings(), &report)) return show(report);
+  if (!scriptPresent()) return;
   const QString fileName =
       dialogs->openFileName(this, tr("Get Save File."), kStartFolder, tr("FC/NES Save Files (*.sav)"));
   if (!prepareJob(fileName)) return;

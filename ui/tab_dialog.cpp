@@ -1,6 +1,7 @@
 #include "ui/tab_dialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,4 +35,12 @@ void TabDialog::closeEvent(QCloseEvent* event) {
 
 void TabDialog::reject() {
   if (operations->mayQuit()) QDialog::reject();
+}
+
+void TabDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }

@@ -20,9 +20,11 @@ class TabDialog : public QDialog {
   QTabWidget* tabs() const { return tabWidget; }
 
  protected:
-  // Closing (or Esc) while a job runs asks first and stops the job cleanly.
+  // Closing while a job runs asks first and stops the job cleanly.
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  // Escape would close a dialog, and with it the log; this window ignores it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTabWidget* tabWidget = nullptr;

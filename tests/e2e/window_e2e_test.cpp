@@ -324,3 +324,32 @@ TEST_F(Window, QuittingMidDumpKeepsAnExistingFileAndLeavesNothingElse) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(workerLines.join('|').contains("PRG CRC"));
 }
+
+TEST_F(Window, AJobThatEndsWhileQuitIsAskedTakesTheQuestionAway) {
+  sim::TestRomSpec shape;
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(shape)));
+  settings().selectPrgSize(32768);
+  settings().selectChrSize(8192);
+  GatedWindowReads gate(plugged.volume);
+  set_volume_platform(&gate);
+  dialogs.fileAnswers << files.path() + "/game.nes";
+  dialogs.confirmAnswer = true;  // would quit, were the question still open
+  dialogs.whileConfirming = [&] {
+    gate.open.store(true);
+    // The question stays on screen while the job ends and its result arrives.
+    for (int waited = 0; !dialogs.withdrawn && waited < 30000; waited += 5) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QThread::msleep(5);
+    }
+  };
+  tab().dumpButton()->click();
+  while (!gate.held.load()) QThread::msleep(1);
+
+  markLog();
+  window.close();
+  set_volume_platform(&plugged.volume);
+  EXPECT_TRUE(dialogs.withdrawn);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Success!", "----"}));
+  expectIdle();
+}

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
 
 #include "engine/famicom_thread.h"
 #include "log_reader.h"
@@ -46,6 +47,17 @@ TEST(MainWindow, HasThreeTabsAndTitleWithBuildDate) {
                   .match(window.windowTitle())
                   .hasMatch())
       << window.windowTitle().toStdString();
+}
+
+TEST(MainWindow, EscapeNeverClosesTheWindow) {
+  TabDialog window;
+  window.show();
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
+  // From a focused widget that does not take the key, it reaches the window too.
+  window.mainTab()->dumpButton()->setFocus();
+  QTest::keyClick(window.mainTab()->dumpButton(), Qt::Key_Escape);
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST(MainWindow, BuildDateDropsThePaddingBlank) {

@@ -88,21 +88,22 @@ TEST_F(TransferCommands, CancelledDialogsWithScriptPresentLogNothing) {
   EXPECT_EQ(newLines(), QStringList());
   ASSERT_EQ(dialogs.asked.size(), 4);
   const ScriptedDialogs::Asked expected[] = {
-      {"save", "Read ROM to...", ".", "FC/NES Rom (*.nes)"},
-      {"save", "Read SRAM to...", ".", "FC/NES Save (*.sav)"},
-      {"open", "Get Save File.", ".", "FC/NES Save Files (*.sav)"},
-      {"open", "Get ROM File.", ".", "FC/NES ROM Files (*.nes)"},
+      {"save", "Read ROM to...", ".", "FC/NES Rom (*.nes)", "nes"},
+      {"save", "Read SRAM to...", ".", "FC/NES Save (*.sav)", "sav"},
+      {"open", "Get Save File.", ".", "FC/NES Save Files (*.sav)", ""},
+      {"open", "Get ROM File.", ".", "FC/NES ROM Files (*.nes)", ""},
   };
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(dialogs.asked[i].kind, expected[i].kind);
     EXPECT_EQ(dialogs.asked[i].caption, expected[i].caption);
     EXPECT_EQ(dialogs.asked[i].folder, expected[i].folder);
     EXPECT_EQ(dialogs.asked[i].filter, expected[i].filter);
+    EXPECT_EQ(dialogs.asked[i].suffix, expected[i].suffix);
   }
   expectNothingStarted();
 }
 
-TEST_F(TransferCommands, MissingScriptIsReportedEvenWhenTheDialogWasCancelled) {
+TEST_F(TransferCommands, MissingScriptIsReportedBeforeAnyFileIsAskedFor) {
   tab.settingsPanel()->selectRamSize(8192);
   const struct {
     const char* name;
@@ -117,15 +118,12 @@ TEST_F(TransferCommands, MissingScriptIsReportedEvenWhenTheDialogWasCancelled) {
   for (const auto& c : cases) {
     tab.settingsPanel()->selectMmcType(c.mapper);
     skip = visibleLines(*tab.logView()).size();
+    dialogs.fileAnswers = QStringList({files.path() + "/chosen"});
     c.command();
     const QString script = app.path() + "/mapper/" + QString::number(c.mapper) + ".nut";
     EXPECT_EQ(newLines(), QStringList({"Not exists script file :", script, "----"})) << c.name;
   }
-  // With a file chosen the missing script still stops the command.
-  dialogs.fileAnswers << files.path() + "/out.nes";
-  skip = visibleLines(*tab.logView()).size();
-  tab.push_read_rom();
-  EXPECT_EQ(newLines().first(), "Not exists script file :");
+  EXPECT_TRUE(dialogs.asked.isEmpty());
   expectNothingStarted();
 }
 
