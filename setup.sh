@@ -10,7 +10,7 @@ packages=(
   libfuse3-dev fuse3
   lua5.4 xvfb xauth
   groff-base desktop-file-utils
-  fonts-wqy-microhei
+  qttranslations5-l10n fonts-wqy-microhei fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )
 

@@ -1,10 +1,11 @@
 // Start-up: the application object, the Fusion style, the one translation the
-// system language picks, then the main window until it is closed.
+// system language picks (with Qt's own texts and fonts for that language),
+// then the main window until it is closed.
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
-#include <QTranslator>
 
 #include "engine/app_data.h"
 #include "ui/tab_dialog.h"
@@ -16,10 +17,12 @@ int main(int argc, char* argv[]) {
 
   // Installed before any widget exists: every text is translated when its widget is built.
   // The translation comes from the first data folder that holds the file the language picks.
-  QTranslator translator;
+  InterfaceTranslators translators;
   const std::string wanted = QFile::encodeName(translationFileFor(QLocale()).mid(1)).toStdString();
   const std::string folder = folder_holding(default_data_folders(), wanted);
-  if (!folder.empty()) installTranslation(app, translator, QFile::decodeName(folder.c_str()), QLocale());
+  if (!folder.empty())
+    installInterfaceLanguage(app, translators, QFile::decodeName(folder.c_str()),
+                             QLibraryInfo::location(QLibraryInfo::TranslationsPath), QLocale());
 
   TabDialog window;
   window.show();

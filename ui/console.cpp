@@ -10,7 +10,7 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
   QPalette colours = palette();
   colours.setColor(QPalette::All, QPalette::Base, QColor(112, 146, 190));
   setPalette(colours);
-  setFont(QFont(QStringLiteral("Courier"), 9));
+  setFont(QFont(QString::fromLatin1(kConsoleFontFamily), 9));
 }
 
 void Console::appendMessage(const QString& text) {

@@ -14,5 +14,9 @@ class Console : public QTextEdit {
   void appendSeparator();
 };
 
+// The log's font family; the start-up adds the interface language's fonts
+// behind it for the letters it lacks.
+inline const char* const kConsoleFontFamily = "Courier";
+
 // Closes a block of messages that belongs to one command.
 inline const char* const kLogSeparator = "<hr><br>";

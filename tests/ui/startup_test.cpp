@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTranslator>
 
+#include "ui/console.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
 #include "ui/tab_dialog.h"
@@ -137,4 +145,104 @@ TEST(Startup, EnglishFileShowsCorrectedTexts) {
   }
   QCoreApplication::removeTranslator(&translator);
   QLocale::setDefault(previous);
+}
+
+namespace {
+
+const QString kQtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+
+// The font file behind `font` for the first glyph of `text`, told apart by its
+// 'head' table (names can come back localised or in lower case).
+QByteArray fontDrawing(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  return runs.isEmpty() ? QByteArray() : runs.first().rawFont().fontTable("head");
+}
+
+QByteArray fontFile(const QString& family) {
+  QFont font(family);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return QRawFont::fromFont(font).fontTable("head");
+}
+
+// Start-up in `locale` with every translation present; undone on destruction.
+class LanguageStart {
+ public:
+  explicit LanguageStart(const QLocale& locale) : folder(kAllFiles) {
+    installed = installInterfaceLanguage(*qApp, translators, folder.path(), kQtTranslations, locale);
+  }
+  ~LanguageStart() {
+    QCoreApplication::removeTranslator(&translators.own);
+    QCoreApplication::removeTranslator(&translators.qt);
+    for (const QString& family : {QApplication::font().family(), QString::fromLatin1(kConsoleFontFamily)})
+      QFont::removeSubstitutions(family);
+  }
+  QString installed;
+
+ private:
+  AppFolder folder;
+  InterfaceTranslators translators;
+};
+
+QString yesButtonText() {
+  QMessageBox box(QMessageBox::Question, "Quit", "?", QMessageBox::Yes | QMessageBox::No);
+  return box.button(QMessageBox::Yes)->text();
+}
+
+}  // namespace
+
+TEST(Startup, QtsOwnDialogsSpeakTheInterfaceLanguage) {
+  const struct {
+    QLocale locale;
+    const char* yes;
+  } cases[] = {
+      {QLocale(QLocale::Japanese, QLocale::Japan), "はい"},
+      {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), "是"},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "&Yes"},
+  };
+  for (const auto& c : cases) {
+    const QString catalogue = qtTranslationFor(c.locale);
+    if (!catalogue.isEmpty() && !QFileInfo::exists(kQtTranslations + "/" + catalogue + ".qm"))
+      GTEST_SKIP() << "Qt's translations (qttranslations5-l10n) are not installed";
+    LanguageStart start(c.locale);
+    ASSERT_FALSE(start.installed.isEmpty());
+    EXPECT_TRUE(yesButtonText().contains(QString::fromUtf8(c.yes))) << yesButtonText().toStdString();
+  }
+  // Without our own translation the window is English, and so are Qt's dialogs.
+  AppFolder onlyEnglish({"vu3_en.qm"});
+  InterfaceTranslators translators;
+  EXPECT_TRUE(installInterfaceLanguage(*qApp, translators, onlyEnglish.path(), kQtTranslations,
+                                       QLocale(QLocale::Japanese, QLocale::Japan))
+                  .isEmpty());
+  EXPECT_EQ(yesButtonText(), "&Yes");
+}
+
+TEST(Startup, JapaneseAndChineseAreDrawnWithTheirOwnFonts) {
+  // Characters Japanese and Chinese share, drawn in different shapes.
+  const QString shared = QString::fromUtf8("直角");
+  int size = 31;  // a size no earlier text used, so no font is reused from the cache
+  for (const QLocale& locale : {QLocale(QLocale::Japanese, QLocale::Japan), QLocale(QLocale::Chinese, QLocale::China)}) {
+    QByteArray preferred[2];  // proportional, fixed pitch
+    for (bool fixedPitch : {false, true}) {
+      for (const QString& family : interfaceFontFamiliesFor(locale, fixedPitch)) {
+        if (!QFontDatabase().families().contains(family, Qt::CaseInsensitive)) continue;
+        preferred[fixedPitch] = fontFile(family);
+        break;
+      }
+    }
+    if (preferred[0].isEmpty() || preferred[1].isEmpty()) {
+      ADD_FAILURE() << "fonts for " << locale.name().toStdString() << " are missing (setup.sh installs them)";
+      continue;
+    }
+    LanguageStart start(locale);
+    ++size;
+    QFont interfaceFont = QApplication::font();
+    interfaceFont.setPointSize(size);
+    EXPECT_EQ(fontDrawing(interfaceFont, shared), preferred[0]) << locale.name().toStdString();
+    EXPECT_EQ(fontDrawing(QFont(QString::fromLatin1(kConsoleFontFamily), size), shared), preferred[1])
+        << locale.name().toStdString();
+  }
 }
