@@ -12,6 +12,9 @@ class Console : public QTextEdit {
   // text as plain text in which a line break starts a new line.
   void appendMessage(const QString& text);
   void appendSeparator();
+
+ private:
+  void loadFallbackFonts();
 };
 
 // The log's font family; the start-up adds the interface language's fonts

@@ -1,8 +1,12 @@
-// A dump through the window (Dump button to result line, progress drawn on
-// the way) next to the same job run by the engine alone, against the
-// in-process virtual dumper, where the volume costs almost nothing and what
-// the window adds shows most. The counters say how many progress reports
-// reached the window and how often the progress bar was painted.
+// What the window costs, against the in-process virtual dumper, where the
+// volume costs almost nothing and what the window adds shows most:
+// - Info in a window just built, next to Info once the window has shown one;
+//   the first is measured once and only means something as the first
+//   benchmark of the process (the default order);
+// - a dump through the window (Dump button to result line, progress drawn on
+//   the way) next to the same job run by the engine alone. The counters say
+//   how many progress reports reached the window and how often the progress
+//   bar was painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,10 +15,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "engine/famicom_thread.h"
 #include "engine/transfer_job.h"
 #include "scripted_dialogs.h"
+#include "sim/test_rom.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
 #include "ui/tab_dialog.h"
@@ -47,6 +53,48 @@ bool plugMmc3(PluggedDumper& plugged) {
   shape.prg_kb = kPrgKb;
   shape.chr_kb = kChrKb;
   return plugged.insert(sim::make_test_rom(shape));
+}
+
+// A cartridge the database knows, with a Japanese description: MMC1, 128 KB
+// PRG, 128 KB CHR, battery RAM, and the key of Baseball Star - Mezase Sankanou!!.
+bool plugKnownCartridge(PluggedDumper& plugged) {
+  sim::TestRomSpec shape;
+  shape.mapper = 1;
+  shape.prg_kb = 128;
+  shape.chr_kb = 128;
+  shape.battery = true;
+  std::vector<uint8_t> nes = sim::make_test_rom(shape);
+  return sim::forge_last_prg_bank_crc(nes, 0x0896C6C7u) && plugged.insert(nes);
+}
+
+// Shown and drawn once, so that what is measured is not the first drawing.
+void showAndWait(TabDialog& window) {
+  window.show();
+  (void)QTest::qWaitForWindowExposed(&window);
+  QTest::qWait(100);
+}
+
+// Info from the button to the repainted window.
+void infoShown(TabDialog& window) {
+  window.mainTab()->infoButton()->click();
+  QCoreApplication::processEvents();
+}
+
+void BM_InfoFirstAfterStartUp(benchmark::State& state) {
+  PluggedDumper plugged;
+  if (!plugKnownCartridge(plugged)) return state.SkipWithError("no cartridge");
+  TabDialog window;
+  showAndWait(window);
+  for (auto _ : state) infoShown(window);
+}
+
+void BM_InfoLater(benchmark::State& state) {
+  PluggedDumper plugged;
+  if (!plugKnownCartridge(plugged)) return state.SkipWithError("no cartridge");
+  TabDialog window;
+  showAndWait(window);
+  infoShown(window);
+  for (auto _ : state) infoShown(window);
 }
 
 void BM_DumpEngineAlone(benchmark::State& state) {
@@ -82,7 +130,7 @@ void BM_DumpThroughWindow(benchmark::State& state) {
   tab.settingsPanel()->selectMmcType(4);
   tab.settingsPanel()->selectPrgSize(kPrgKb * 1024);
   tab.settingsPanel()->selectChrSize(kChrKb * 1024);
-  window.show();
+  showAndWait(window);
   PaintCounter bar;
   tab.progressBar()->installEventFilter(&bar);
   int reports = 0, results = 0;
@@ -111,6 +159,8 @@ void BM_DumpThroughWindow(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_InfoFirstAfterStartUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_InfoLater)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(BM_DumpEngineAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_DumpThroughWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
