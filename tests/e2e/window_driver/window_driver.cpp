@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGenericPlugin>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -48,7 +49,12 @@ class WindowDriver : public QObject {
     if (clock_.elapsed() > kGiveUpMs) return finish(3);
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible()) {
-        dialog->selectFile(out_);
+        // selectFile() leaves a focused name field as it is, and a save
+        // dialog focuses it: type the name as the user would.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+          name->setText(out_);
+        else
+          dialog->selectFile(out_);
         static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
         return;
       }
