@@ -33,6 +33,11 @@ void ThrottledSink::log(const char* context, const std::string& text, const std:
   target_.log(context, text, suffix);
 }
 
+void ThrottledSink::log_args(const char* context, const std::string& text, const std::vector<std::string>& args) {
+  flush();
+  target_.log_args(context, text, args);
+}
+
 void ThrottledSink::finished(int result) {
   flush();
   target_.finished(result);

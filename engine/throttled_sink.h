@@ -23,6 +23,8 @@ class ThrottledSink : public JobSink {
   // A report held back is passed on first, so the bar stands where the job
   // was when the line was written.
   void log(const char* context, const std::string& text, const std::string& suffix) override;
+  // Passed on with its places still open: the target translates before it fills them.
+  void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) override;
   void finished(int result) override;
 
  private:

@@ -9,10 +9,18 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// Records lines with places as they arrive, unfilled, as a translating sink needs them.
+class PlacesKeptSink : public RecordingSink {
+ public:
+  void log_args(const char*, const std::string& text, const std::vector<std::string>& args) override {
+    events.push_back("log_args " + text + " [" + (args.empty() ? "" : args.front()) + "]");
+  }
+};
+
 class ThrottledSinkTest : public ::testing::Test {
  protected:
   ThrottledSink::Clock::time_point now{};
-  RecordingSink target;
+  PlacesKeptSink target;
   ThrottledSink sink{target, milliseconds(50), [this] { return now; }};
 
   void wait(int ms) { now += milliseconds(ms); }
@@ -50,4 +58,12 @@ TEST_F(ThrottledSinkTest, AHeldBackReportPassesBeforeTheNextLineAndTheEnd) {
   target.events.clear();
   sink.log("QObject", "x", "");
   EXPECT_EQ(target.events, std::vector<std::string>({"log"}));
+}
+
+TEST_F(ThrottledSinkTest, ALineWithPlacesKeepsThemForTheTargetToFill) {
+  sink.progress(1, 1000);
+  sink.progress(2, 1000);
+  sink.log_args("FamicomThread", "Could not write %1: %2", {"/x/game.nes", "Permission denied"});
+  EXPECT_EQ(target.events, std::vector<std::string>({"progress 1/1000", "progress 2/1000",
+                                                     "log_args Could not write %1: %2 [/x/game.nes]"}));
 }
