@@ -62,7 +62,10 @@ const char* mirroring_name(int mirType) {
 }
 
 void show_report(Output& out, const CommandReport& report) {
-  for (const CommandLine& line : report.lines) out.logged(kInfoContext, line.text, line.detail);
+  for (const CommandLine& line : report.lines) {
+    const std::string text = line.text ? out.translated(kInfoContext, line.text) : std::string();
+    out.line(fill_placeholders(text, line.args) + line.detail);
+  }
 }
 
 IdentifyReport show_identification(CommandContext& c) {

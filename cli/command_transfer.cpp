@@ -155,7 +155,8 @@ int command_transfer(CommandContext& c) {
     }
     settings = settings_for(args, report);
     c.out.report().set("settings", settings_json(settings));
-    if (kind->operation != DumpRom && !check_ram_size(settings, &refusal)) {
+    if ((kind->operation != DumpRom && !check_ram_size(settings, &refusal)) ||
+        (kind->operation == WriteSram && !check_save_file(args.file, settings, &refusal))) {
       show_report(c.out, refusal);
       return c.out.finish(ExitFailure);
     }

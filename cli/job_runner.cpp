@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "cli/platform.h"
 #include "engine/job_sink.h"
+#include "engine/placeholders.h"
 #include "engine/transfer_job.h"
 #include "engine/translatable.h"
 
@@ -35,6 +36,11 @@ class OutputSink : public JobSink {
       out_.logged(context, text.c_str(), suffix);
     else
       out_.line(text + suffix);
+  }
+  // Translated before the places are filled, as the window does it.
+  void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) override {
+    announceInterrupts();
+    out_.line(fill_placeholders(out_.translated(context, text.c_str()), args));
   }
   void progress(int done, int max) override {
     announceInterrupts();

@@ -1,6 +1,8 @@
 #include "engine/transfer_command.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "device/channel.h"
 #include "engine/app_data.h"
@@ -12,8 +14,9 @@ namespace {
 
 constexpr uint8_t kInesMagic[4] = {0x4E, 0x45, 0x53, 0x1A};
 
-void say(CommandReport* report, const char* text, std::string detail = std::string()) {
-  if (report) report->lines.push_back(CommandLine{text, std::move(detail)});
+void say(CommandReport* report, const char* text, std::string detail = std::string(),
+         std::vector<std::string> args = {}) {
+  if (report) report->lines.push_back(CommandLine{text, std::move(detail), std::move(args)});
 }
 
 void closeBlock(CommandReport* report) {
@@ -25,6 +28,21 @@ void closeBlock(CommandReport* report) {
 bool check_ram_size(const TransferSettings& settings, CommandReport* report) {
   if (settings.ramSize != 0) return true;
   say(report, QT_TRANSLATE_NOOP("MainTab", "Please set ram size."));
+  closeBlock(report);
+  return false;
+}
+
+bool check_save_file(const std::string& path, const TransferSettings& settings, CommandReport* report) {
+  std::error_code error;
+  const std::filesystem::path file(path);
+  if (!std::filesystem::is_regular_file(file, error)) return true;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size == static_cast<std::uintmax_t>(settings.ramSize)) return true;
+  say(report,
+      QT_TRANSLATE_NOOP("MainTab",
+                        "%1 holds %2 bytes, but RAM SIZE is %3 bytes: choose a save file of that size, or set "
+                        "RAM SIZE to the size of the file."),
+      std::string(), {path, std::to_string(size), std::to_string(settings.ramSize)});
   closeBlock(report);
   return false;
 }

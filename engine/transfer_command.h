@@ -10,11 +10,13 @@
 struct TransferJob;
 
 // A line for the log: a fixed English text (translated by the front end in
-// the context "MainTab"; none when null) followed by `detail`, shown as it is
-// (a path, in the local 8-bit encoding).
+// the context "MainTab"; none when null) with its places %1, %2 ... filled
+// from `args` after the translation, followed by `detail`, shown as it is
+// (a path, in the local 8-bit encoding; so are the args).
 struct CommandLine {
   const char* text = nullptr;
   std::string detail;
+  std::vector<std::string> args;
 };
 
 // What a refused command has to say; the front end logs it as it stands.
@@ -46,6 +48,12 @@ struct JobRequest : TransferSettings {
 // Read RAM and Write RAM need a RAM size: false, with "Please set ram size."
 // and a separator, when it is 0.
 bool check_ram_size(const TransferSettings& settings, CommandReport* report);
+
+// Write RAM writes the whole save memory from the save file at `path`, so its
+// size must be RAM SIZE: false, naming both sizes and followed by a separator,
+// when it is not (a longer file would otherwise be cut without a word). A file
+// that cannot be looked at passes: the job says why it cannot read it.
+bool check_save_file(const std::string& path, const TransferSettings& settings, CommandReport* report);
 
 // What FLASH reads from the header of the chosen image.
 struct FlashImage {

@@ -49,8 +49,8 @@ bool load_failed(TransferJob& job, const FileProblem& problem) {
   return false;
 }
 
-// A file that is shorter than the job needs: both sizes, in bytes.
-bool load_too_short(TransferJob& job, long long size, long long needed) {
+// A file that is not the size the job needs: both sizes, in bytes.
+bool load_wrong_size(TransferJob& job, long long size, long long needed) {
   log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
   log_line_args(job, QT_TRANSLATE_NOOP("FamicomThread", "%1 holds %2 bytes; %3 are needed."),
                 {job.filePath, std::to_string(size), std::to_string(needed)});
@@ -86,11 +86,11 @@ bool prepare_flash(TransferJob& job) {
   job.totalSize = static_cast<int>(job.buffer.size());
   // The natives only see what the header announces; an image shorter than
   // that is refused here rather than flashed with a hole.
-  if (job.totalSize < kInesHeaderSize) return load_too_short(job, job.totalSize, kInesHeaderSize);
+  if (job.totalSize < kInesHeaderSize) return load_wrong_size(job, job.totalSize, kInesHeaderSize);
   const int prg = job.buffer[4] * kPrgUnit;
   const int chr = job.buffer[5] * kChrUnit;
   const long long needed = static_cast<long long>(kInesHeaderSize) + prg + chr;
-  if (needed > job.totalSize) return load_too_short(job, job.totalSize, needed);
+  if (needed > job.totalSize) return load_wrong_size(job, job.totalSize, needed);
   // Nothing to program: the erase would be all the job did.
   if (prg == 0) {
     log_line(job, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
@@ -113,9 +113,12 @@ bool prepare_save_write(TransferJob& job) {
   if (!read_job_file(job.filePath, save, &problem)) {
     return problem.error == ENOMEM ? alloc_failed(job) : load_failed(job, problem);
   }
-  if (save.size() < static_cast<size_t>(job.ramSize)) return load_too_short(job, static_cast<long long>(save.size()), job.ramSize);
-  if (!allocate(job, job.ramSize)) return alloc_failed(job);
-  std::copy(save.begin(), save.begin() + job.ramSize, job.buffer.begin());
+  // The commands refuse a save of another size before the job; this holds
+  // for a file that changed since, as the whole save memory is written from it.
+  if (save.size() != static_cast<size_t>(job.ramSize))
+    return load_wrong_size(job, static_cast<long long>(save.size()), job.ramSize);
+  job.buffer = std::move(save);
+  job.totalSize = job.ramSize;
   return true;
 }
 

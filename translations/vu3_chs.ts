@@ -232,6 +232,42 @@ Quit anyway?</source>
         <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
         <translation>没有映射器 %1 的脚本（mapper/%1.nut）：无法对这张卡带执行导出、读取 RAM、写入 RAM 和烧录。</translation>
     </message>
+    <message>
+        <source>%1 holds %2 bytes, but RAM SIZE is %3 bytes: choose a save file of that size, or set RAM SIZE to the size of the file.</source>
+        <translation>%1 的大小为 %2 字节，但 RAM 大小为 %3 字节：请选择大小相同的存档文件，或把 RAM 大小设为该文件的大小。</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, CHR %4 KB)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>烧录会先擦除烧录器中卡带的 PRG 和 CHR 存储器，然后把以下文件写入卡带：
+%1
+（Mapper %2，PRG %3 KB，CHR %4 KB）
+
+卡带上现有的内容将全部丢失。确定擦除吗？</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, no CHR)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>烧录会先擦除烧录器中卡带的 PRG 存储器，然后把以下文件写入卡带：
+%1
+（Mapper %2，PRG %3 KB，无 CHR）
+
+卡带上现有的内容将全部丢失。确定擦除吗？</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge?</source>
+        <translation>擦除卡带？</translation>
+    </message>
+    <message>
+        <source>FLASH not started: nothing was erased.</source>
+        <translation>未开始烧录：没有擦除任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

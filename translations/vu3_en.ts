@@ -232,6 +232,42 @@ Quit anyway?</translation>
         <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
         <translation>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</translation>
     </message>
+    <message>
+        <source>%1 holds %2 bytes, but RAM SIZE is %3 bytes: choose a save file of that size, or set RAM SIZE to the size of the file.</source>
+        <translation>%1 holds %2 bytes, but RAM SIZE is %3 bytes: choose a save file of that size, or set RAM SIZE to the size of the file.</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, CHR %4 KB)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, CHR %4 KB)
+
+Whatever the cartridge holds now is lost. Erase it?</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, no CHR)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, no CHR)
+
+Whatever the cartridge holds now is lost. Erase it?</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge?</source>
+        <translation>Erase the cartridge?</translation>
+    </message>
+    <message>
+        <source>FLASH not started: nothing was erased.</source>
+        <translation>FLASH not started: nothing was erased.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -232,6 +232,42 @@ Quit anyway?</source>
         <source>There is no mapper script for mapper %1 (mapper/%1.nut): Dump, Read RAM, Write RAM and FLASH cannot run for this cartridge.</source>
         <translation>マッパー %1 のスクリプト（mapper/%1.nut）がありません。このカートリッジではダンプ、RAM 読み出し、RAM 書き込み、ROM 書き込みを実行できません。</translation>
     </message>
+    <message>
+        <source>%1 holds %2 bytes, but RAM SIZE is %3 bytes: choose a save file of that size, or set RAM SIZE to the size of the file.</source>
+        <translation>%1 は %2 バイトですが、RAM サイズは %3 バイトです。同じサイズのセーブファイルを選ぶか、RAM サイズをファイルのサイズに合わせてください。</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, CHR %4 KB)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>ROM 書き込みは、ダンパーに挿したカートリッジの PRG と CHR のメモリを消去してから、次のファイルを書き込みます：
+%1
+（マッパー %2、PRG %3 KB、CHR %4 KB）
+
+カートリッジにいま入っている内容はすべて失われます。消去しますか？</translation>
+    </message>
+    <message>
+        <source>FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:
+%1
+(mapper %2, PRG %3 KB, no CHR)
+
+Whatever the cartridge holds now is lost. Erase it?</source>
+        <translation>ROM 書き込みは、ダンパーに挿したカートリッジの PRG メモリを消去してから、次のファイルを書き込みます：
+%1
+（マッパー %2、PRG %3 KB、CHR なし）
+
+カートリッジにいま入っている内容はすべて失われます。消去しますか？</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge?</source>
+        <translation>カートリッジを消去しますか？</translation>
+    </message>
+    <message>
+        <source>FLASH not started: nothing was erased.</source>
+        <translation>ROM 書き込みは始めていません。何も消去していません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -11,6 +11,7 @@
 
 class Console;
 struct CommandReport;
+struct FlashImage;
 struct TransferSettings;
 class FamicomThread;
 class QHBoxLayout;
@@ -77,6 +78,8 @@ class MainTab : public QWidget {
   void show(const CommandReport& report);
   // Logs a missing mapper script for the current mapper; true when it exists.
   bool scriptPresent();
+  // Asks before FLASH erases the cartridge; logs a refusal.
+  bool flashConfirmed(const QString& fileName, const FlashImage& image);
 
   Settings* settings = nullptr;
   Console* log = nullptr;

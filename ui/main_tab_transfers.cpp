@@ -5,6 +5,7 @@
 
 #include "engine/app_data.h"
 #include "engine/famicom_thread.h"
+#include "engine/placeholders.h"
 #include "engine/transfer_command.h"
 #include "engine/transfer_job.h"
 #include "ui/console.h"
@@ -31,8 +32,12 @@ QString MainTab::scriptPathFor(int mapper) const {
 }
 
 void MainTab::show(const CommandReport& report) {
-  for (const CommandLine& line : report.lines)
-    info((line.text ? tr(line.text) : QString()) + QFile::decodeName(line.detail.c_str()));
+  for (const CommandLine& line : report.lines) {
+    std::vector<std::u16string> args;
+    for (const std::string& arg : line.args) args.push_back(QFile::decodeName(arg.c_str()).toStdU16String());
+    const std::u16string text = line.text ? tr(line.text).toStdU16String() : std::u16string();
+    info(QString::fromStdU16String(fill_placeholders(text, args)) + QFile::decodeName(line.detail.c_str()));
+  }
   if (report.closeWithSeparator) log->appendSeparator();
 }
 
@@ -102,8 +107,29 @@ void MainTab::push_write_ram() {
   if (!scriptPresent()) return;
   const QString fileName =
       dialogs->openFileName(this, tr("Get Save File."), kStartFolder, tr("FC/NES Save Files (*.sav)"));
+  if (!fileName.isEmpty() && !check_save_file(localName(fileName), transferSettings(), &report))
+    return show(report);
   if (!prepareJob(fileName)) return;
   startJob(WriteSram, QT_TR_NOOP("Writing save to cartridge from file:"), fileName);
+}
+
+// FLASH erases before it writes: what goes and what comes is shown, and
+// nothing is sent to the dumper unless the user agrees.
+bool MainTab::flashConfirmed(const QString& fileName, const FlashImage& image) {
+  const QString mapper = QString::number(image.mapper);
+  const QString prg = QString::number(image.prgSize / 1024);
+  const QString question =
+      image.chrSize != 0
+          ? tr("FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto "
+               "it:\n%1\n(mapper %2, PRG %3 KB, CHR %4 KB)\n\nWhatever the cartridge holds now is lost. Erase it?")
+                .arg(fileName, mapper, prg, QString::number(image.chrSize / 1024))
+          : tr("FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:\n%1\n"
+               "(mapper %2, PRG %3 KB, no CHR)\n\nWhatever the cartridge holds now is lost. Erase it?")
+                .arg(fileName, mapper, prg);
+  if (dialogs->confirm(this, tr("Erase the cartridge?"), question)) return true;
+  info(tr("FLASH not started: nothing was erased."));
+  log->appendSeparator();
+  return false;
 }
 
 void MainTab::push_write_flash() {
@@ -118,5 +144,6 @@ void MainTab::push_write_flash() {
   settings->selectMmcType(image.mapper);
 
   if (!prepareJob(fileName)) return;
+  if (!flashConfirmed(fileName, image)) return;
   startJob(FlashRom, QT_TR_NOOP("Writing rom to cartridge from file:"), fileName);
 }

@@ -39,6 +39,11 @@ def english():
     return env
 
 
+def skip_without_translations(case):
+    if not any(os.path.exists(os.path.join(BINDIR, folder, "vu3_jpn.qm")) for folder in (".", "../share/vu3")):
+        case.skipTest("no translations built (a build without the window)")
+
+
 def make_rom(path, mapper, prg, chr_kb, *extra):
     subprocess.run([tool("vu3-make-test-rom"), "--mapper", str(mapper), "--prg", str(prg), "--chr", str(chr_kb),
                     *extra, "-o", path], check=True, stdout=subprocess.DEVNULL)
@@ -155,6 +160,26 @@ class KnownCartridge(CliCase):
         self.assertEqual((report["exit"], report["ok"], report["settings"]["ramSize"]), (0, True, 8192))
         self.assertEqual(self.read("out.sav"), save)
 
+        with open(self.path("big.sav"), "wb") as f:
+            f.write(bytes(32768))
+        refused = self.cli("write-ram", self.path("big.sav"), dumper=self.dumper)
+        self.assertEqual(refused.returncode, 1)
+        self.assertIn(self.path("big.sav") + " holds 32768 bytes, but RAM SIZE is 8192 bytes", refused.stdout)
+        self.assertNotIn("Writing save to cartridge from file:", refused.stdout)
+        self.assertEqual(self.cli("read-ram", self.path("after.sav"), dumper=self.dumper).returncode, 0)
+        self.assertEqual(self.read("after.sav"), save, "nothing was written")
+
+    def test_job_lines_with_places_are_in_the_users_language(self):
+        skip_without_translations(self)
+        env = english()
+        env["LANG"] = "ja_JP.UTF-8"
+        target = self.path("missing-folder/game.nes")
+        result = self.cli("dump", target, dumper=self.dumper, env=env)
+        self.assertEqual(result.returncode, 1)
+        line = next((l for l in result.stdout.splitlines() if target in l and l != target), "")
+        self.assertNotIn("Could not write", line, result.stdout)
+        self.assertTrue(any(ord(c) > 0x3000 for c in line), result.stdout)
+
     def test_flash_asks_first_and_writes_with_yes(self):
         other = make_rom(self.path("other.nes"), 1, 128, 128, "--battery", "--mirroring", "h")
         declined = self.cli("flash", self.path("other.nes"), dumper=self.dumper, stdin=subprocess.DEVNULL)
@@ -254,8 +279,7 @@ class WithoutDumper(CliCase):
         self.assertEqual(os.listdir(self.work), [])
 
     def test_language_follows_the_locale(self):
-        if not any(os.path.exists(os.path.join(BINDIR, folder, "vu3_jpn.qm")) for folder in (".", "../share/vu3")):
-            self.skipTest("no translations built (a build without the window)")
+        skip_without_translations(self)
         env = english()
         env["LANG"] = "ja_JP.UTF-8"
         result = self.cli("info", dumper=self.path("none"), env=env)

@@ -206,8 +206,12 @@ TEST_F(Window, FlashProgramsAWriteableCartridge) {
 
   settings().selectMmcType(4);  // the file's header decides
   dialogs.fileAnswers << path;
+  dialogs.confirmAnswer = true;  // erase it
   markLog();
   tab().flashButton()->click();
+  ASSERT_EQ(dialogs.asked.size(), 2);
+  EXPECT_EQ(dialogs.asked[1].kind, "confirm");
+  EXPECT_TRUE(dialogs.asked[1].folder.contains("(mapper 0, PRG 32 KB, CHR 8 KB)"));
   EXPECT_EQ(settings().getMmcType(), 0);
   expectBusy();
   finishJob();
@@ -232,6 +236,7 @@ class SlowErase : public Window {
     const QString path = files.path() + "/image.nes";
     writeFile(path, bytesOf(sim::make_test_rom(shape)));
     dialogs.fileAnswers << path;
+    dialogs.confirmAnswer = true;  // the erase question
     tab().flashButton()->click();
     ASSERT_TRUE(tab().transferWorker()->isRunning());
   }

@@ -28,28 +28,33 @@ TEST_P(SaveRoundTrip, ReadThenWriteBack) {
 
   std::vector<uint8_t> changed(8192);
   for (size_t i = 0; i < changed.size(); ++i) changed[i] = static_cast<uint8_t>(255 - i);
-  changed.resize(9000, 0xEE);  // only the first ramSize bytes are used
   write_file(save, changed);
   sink = RecordingSink{};
   ASSERT_EQ(run(WriteSram, shipped_script(mapper), save.string()), 1);
-  EXPECT_TRUE(std::equal(ram.begin(), ram.end(), changed.begin()));
+  EXPECT_TRUE(ram == changed);
   EXPECT_EQ(sink.texts("QObject"), (std::vector<std::string>{"Start write SRAM...", "SRAM write finish."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BatteryBoards, SaveRoundTrip, ::testing::Values(1, 4));
 
-TEST_F(JobTest, ShortSaveFileSendsNothingToTheCartridge) {
+// A save file shorter or longer than the save memory would leave part of it
+// as it was, or lose the file's tail without a word.
+TEST_F(JobTest, SaveFileOfAnotherSizeSendsNothingToTheCartridge) {
   sim::TestRomSpec shape{1, 128, 32};
   shape.battery = true;
   insert(shape);
-  const auto save = dir / "short.sav";
-  write_file(save, std::vector<uint8_t>(8191, 1));
   job.ramSize = 8192;
-  dumper.clear_blocks();
-  EXPECT_EQ(run(WriteSram, shipped_script(1), save.string()), 0);
-  EXPECT_EQ(sink.texts("FamicomThread"),
-            (std::vector<std::string>{"Load file failed.", save.string() + " holds 8191 bytes; 8192 are needed."}));
-  for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
+  for (const size_t size : {8191, 8193, 32768}) {
+    const auto save = dir / "other.sav";
+    write_file(save, std::vector<uint8_t>(size, 1));
+    sink = RecordingSink{};
+    dumper.clear_blocks();
+    EXPECT_EQ(run(WriteSram, shipped_script(1), save.string()), 0);
+    EXPECT_EQ(sink.texts("FamicomThread"),
+              (std::vector<std::string>{"Load file failed.",
+                                        save.string() + " holds " + std::to_string(size) + " bytes; 8192 are needed."}));
+    for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
+  }
 }
 
 // A FIFO or a device picked by mistake is refused at once, as FLASH refuses

@@ -2,6 +2,7 @@
 // window's own tests cover the same checks through its buttons.
 #include <sys/stat.h>
 
+#include "engine/placeholders.h"
 #include "engine/transfer_command.h"
 
 #include "job_fixture.h"
@@ -10,7 +11,8 @@ namespace {
 
 std::vector<std::string> texts(const CommandReport& report) {
   std::vector<std::string> out;
-  for (const CommandLine& line : report.lines) out.push_back((line.text ? line.text : "") + line.detail);
+  for (const CommandLine& line : report.lines)
+    out.push_back(fill_placeholders(std::string(line.text ? line.text : ""), line.args) + line.detail);
   return out;
 }
 
@@ -36,6 +38,35 @@ TEST_F(JobTest, FlashImageHeaderGivesMapperAndSizes) {
   report = CommandReport{};
   EXPECT_FALSE(read_flash_image((dir / "fifo.nes").string(), &image, &report));
   EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
+}
+
+// Write RAM writes the whole save memory from the file: only a file of exactly
+// RAM SIZE passes; one that cannot be looked at is left to the job to explain.
+TEST_F(JobTest, SaveFileMustHaveTheRamSize) {
+  TransferSettings settings;
+  settings.ramSize = 8192;
+  const struct {
+    size_t size;
+    bool passes;
+  } cases[] = {{8192, true}, {8191, false}, {8193, false}, {32768, false}, {0, false}};
+  for (const auto& c : cases) {
+    const std::string path = (dir / ("s" + std::to_string(c.size) + ".sav")).string();
+    write_file(path, std::vector<uint8_t>(c.size, 0x5A));
+    CommandReport report;
+    EXPECT_EQ(check_save_file(path, settings, &report), c.passes) << c.size;
+    if (c.passes) {
+      EXPECT_TRUE(report.lines.empty());
+      continue;
+    }
+    EXPECT_EQ(texts(report), std::vector<std::string>{path + " holds " + std::to_string(c.size) +
+                                                      " bytes, but RAM SIZE is 8192 bytes: choose a save file of "
+                                                      "that size, or set RAM SIZE to the size of the file."});
+    EXPECT_TRUE(report.closeWithSeparator);
+  }
+  CommandReport report;
+  EXPECT_TRUE(check_save_file((dir / "missing.sav").string(), settings, &report));
+  EXPECT_TRUE(check_save_file(dir.string(), settings, &report));
+  EXPECT_TRUE(report.lines.empty());
 }
 
 TEST_F(JobTest, PreparedRequestRunsTheJobItDescribes) {

@@ -198,3 +198,51 @@ TEST_F(TransferCommands, PrepareJobCopiesTheSettingsAsTheyAre) {
   EXPECT_TRUE(job.readTwice);
   expectNothingStarted();
 }
+
+TEST_F(TransferCommands, WriteRamRefusesASaveOfAnotherSizeNamingBothSizes) {
+  addScript(0);
+  tab.settingsPanel()->selectRamSize(8192);
+  for (const int size : {2048, 32768}) {
+    skip = visibleLines(*tab.logView()).size();
+    const QString save = writeFile("game.sav", QByteArray(size, '\x5A'));
+    dialogs.fileAnswers << save;
+    tab.push_write_ram();
+    EXPECT_EQ(newLines(), QStringList({save + " holds " + QString::number(size) +
+                                           " bytes, but RAM SIZE is 8192 bytes: choose a save file of that size, or "
+                                           "set RAM SIZE to the size of the file.",
+                                       "----"}));
+  }
+  expectNothingStarted();
+}
+
+// FLASH names what it erases and what it writes, and a "no" sends nothing.
+TEST_F(TransferCommands, FlashAsksBeforeItErasesAndANoStartsNothing) {
+  addScript(4);
+  const struct {
+    uint8_t chrBanks;
+    const char* question;
+  } cases[] = {
+      {1,
+       "FLASH erases the PRG and CHR memory of the cartridge in the dumper, then writes this file onto it:\n%1\n"
+       "(mapper 4, PRG 32 KB, CHR 8 KB)\n\nWhatever the cartridge holds now is lost. Erase it?"},
+      {0,
+       "FLASH erases the PRG memory of the cartridge in the dumper, then writes this file onto it:\n%1\n"
+       "(mapper 4, PRG 32 KB, no CHR)\n\nWhatever the cartridge holds now is lost. Erase it?"},
+  };
+  for (const auto& c : cases) {
+    QByteArray header = inesHeader(0x41, 0x00);
+    header[5] = static_cast<char>(c.chrBanks);
+    const QString image = writeFile("image.nes", header + QByteArray(32768 + c.chrBanks * 8192, '\0'));
+    skip = visibleLines(*tab.logView()).size();
+    dialogs.asked.clear();
+    dialogs.fileAnswers << image;
+    dialogs.confirmAnswer = false;
+    tab.push_write_flash();
+    ASSERT_EQ(dialogs.asked.size(), 2);
+    EXPECT_EQ(dialogs.asked[1].kind, "confirm");
+    EXPECT_EQ(dialogs.asked[1].caption, "Erase the cartridge?");
+    EXPECT_EQ(dialogs.asked[1].folder, QString(c.question).arg(image));  // the question's text
+    EXPECT_EQ(newLines(), QStringList({"FLASH not started: nothing was erased.", "----"}));
+    expectNothingStarted();
+  }
+}
