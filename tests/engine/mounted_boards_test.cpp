@@ -56,6 +56,7 @@ const FamilyRow kFamilies[] = {
     {"namco163_chip_ram", chip_ram_save(shape(19, 128, 128)), 0x4000},
     {"cnrom_chip_selects_probed", chip_select(shape(185, 32, 8), 6)},
     {"namco108", shape(206, 128, 64)},
+    {"sunsoft_fme7", battery(shape(69, 256, 256)), 0x2000},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

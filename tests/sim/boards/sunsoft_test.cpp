@@ -1,0 +1,100 @@
+// The Sunsoft boards: FME-7/5A/5B (mapper 69, page "Sunsoft FME-7"), Sunsoft-1
+// (184, page "INES Mapper 184").
+#include "board_cases.h"
+
+namespace {
+
+using namespace boardtest;
+
+// Invokes FME-7 command c with parameter v.
+std::vector<Write> cmd(uint8_t c, uint8_t v) { return {{0x8000, c}, {0xA000, v}}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fme7, Banking,
+    testing::Values(
+        // Commands 9-B set the 8 KB banks at 0x8000-0xDFFF; the last is fixed at 0xE000.
+        BankingCase{"fme7_prg_banks_last_fixed", rom(69, 256, 128), cmd(9, 3) + cmd(10, 17) + cmd(11, 30),
+                    {3, 17, 30, 31}, {}},
+        // Six bank bits: 0x45 is bank 5 of a 512 KB ROM, 0x3F the last.
+        BankingCase{"fme7_prg_six_bits", rom(69, 512, 8), cmd(9, 0x45) + cmd(10, 0x3F), {5, 63, 0, 63}, {}},
+        // Commands 0-7 set 1 KB CHR banks with all eight bits (256 KB).
+        BankingCase{"fme7_chr_1k_banks_eight_bits", rom(69, 128, 256),
+                    cmd(0, 0xFF) + cmd(1, 0x80) + cmd(2, 2) + cmd(3, 3) + cmd(4, 0x7F) + cmd(5, 9) + cmd(6, 200) +
+                        cmd(7, 1),
+                    {}, {255, 128, 2, 3, 127, 9, 200, 1}},
+        // The command register answers through 0x8000-0x9FFF, the parameter through 0xA000-0xBFFF.
+        BankingCase{"fme7_registers_fill_8k", rom(69, 256, 128), {{0x9FFF, 9}, {0xBFFE, 6}, {0x8123, 11}, {0xB001, 4}},
+                    {6, 0, 4, 31}, {}},
+        // 0xC000-0xFFFF are the 5B's sound registers: no banking there.
+        BankingCase{"fme7_nothing_above_bfff", rom(69, 256, 128), {{0x8000, 9}, {0xC000, 5}, {0xE000, 7}},
+                    {0, 0, 0, 31}, {}},
+        // Command 12: vertical, horizontal, one-screen lower, one-screen upper.
+        BankingCase{"fme7_mirroring_vertical", rom(69, 128, 128, Mirroring::Horizontal), cmd(12, 0), {}, {},
+                    Mirroring::Vertical},
+        BankingCase{"fme7_mirroring_horizontal", rom(69, 128, 128, Mirroring::Vertical), cmd(12, 1), {}, {},
+                    Mirroring::Horizontal},
+        BankingCase{"fme7_mirroring_lower", rom(69, 128, 128), cmd(12, 2), {}, {}, Mirroring::OneScreenLower},
+        BankingCase{"fme7_mirroring_upper", rom(69, 128, 128), cmd(12, 0xFB), {}, {}, Mirroring::OneScreenUpper}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Sunsoft1, Banking,
+    testing::Values(
+        // 0x6000: bits 0-2 the 4 KB at 0x0000, bits 4-6 the 4 KB at 0x1000.
+        BankingCase{"sunsoft1_chr_4k_banks", rom(184, 32, 32), {{0x6000, 0x72}}, {0, 1, 2, 3},
+                    {8, 9, 10, 11, 28, 29, 30, 31}},
+        // The upper bank's top bit is always set: 0x1000 shows banks 4-7 only.
+        BankingCase{"sunsoft1_upper_bank_top_bit_set", rom(184, 32, 32), {{0x7FFF, 0x15}}, {},
+                    {20, 21, 22, 23, 20, 21, 22, 23}},
+        // Bits 3 and 7 do nothing.
+        BankingCase{"sunsoft1_bits_3_and_7_ignored", rom(184, 32, 32), {{0x6000, 0x8B}}, {},
+                    {12, 13, 14, 15, 16, 17, 18, 19}},
+        // Nothing answers at 0x8000-0xFFFF; 16 KB of PRG repeat.
+        BankingCase{"sunsoft1_prg_not_banked", rom(184, 16, 32, Mirroring::Vertical), {{0x8000, 0x33}, {0xFFFF, 3}},
+                    {0, 1, 0, 1}, {0, 1, 2, 3, 16, 17, 18, 19}, Mirroring::Vertical}),
+    case_name);
+
+// Command 8 decides what 0x6000-0x7FFF is: a PRG-ROM bank (bit 6 clear), the
+// PRG-RAM (bits 6 and 7 set), or open bus (RAM selected, not enabled).
+struct LowWindowCase {
+  const char* name;
+  uint8_t command8;
+  int rom_bank;       // 8 KB ROM bank read at 0x6000; -1: not ROM
+  bool ram_readable;  // the RAM answers and takes writes
+};
+
+void PrintTo(const LowWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class Fme7LowWindow : public testing::TestWithParam<LowWindowCase> {};
+
+TEST_P(Fme7LowWindow, ShowsRomRamOrNothing) {
+  const LowWindowCase& c = GetParam();
+  sim::TestRomSpec shape = rom(69, 256, 128);
+  shape.battery = true;
+  auto board = indexed_board(shape);
+  for (size_t i = 0; i < board->prg_ram().size(); ++i) board->prg_ram()[i] = static_cast<uint8_t>(0xA0 + (i & 0xF));
+  write_all(*board, cmd(8, c.command8));
+  board->cpu_write(0x6004, 0x5A);
+  if (c.rom_bank >= 0) {
+    EXPECT_EQ(index_at(*board, false, 0x6000) / 8, c.rom_bank);
+  }
+  if (c.ram_readable) {
+    EXPECT_EQ(board->cpu_read(0x6004), 0x5A);
+    EXPECT_EQ(board->cpu_read(0x7FF1), 0xA1);
+    EXPECT_EQ(board->prg_ram()[4], 0x5A);
+  } else {
+    EXPECT_EQ(board->prg_ram()[4], 0xA4) << "the RAM took a write while not enabled";
+  }
+  if (c.rom_bank < 0 && !c.ram_readable) {
+    EXPECT_EQ(board->cpu_read(0x6010), 0x60) << "open bus";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Fme7LowWindow,
+                         testing::Values(LowWindowCase{"rom_bank", 0x05, 5, false},
+                                         LowWindowCase{"rom_bank_ignores_enable", 0x87, 7, false},
+                                         LowWindowCase{"ram_enabled", 0xC0, -1, true},
+                                         LowWindowCase{"ram_selected_not_enabled", 0x40, -1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
