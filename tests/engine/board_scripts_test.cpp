@@ -96,6 +96,7 @@ const std::vector<BoardRow>& rows() {
       {"cnrom_chip_select_3", submapper(185, 7), {{32, 8}}, {}},
       {"cnrom_chip_select_unknown", mapper(185), {{32, 8}}, {}},
       {"namco108", mapper(206), {{32, 16}, {32, 32}, {64, 64}, {128, 32}, {128, 64}}, {}},
+      {"sunsoft4", with_battery(mapper(68)), {{128, 128}, {256, 256}, {32, 8}}, prg_ram_save(0x2000)},
       {"fme7", with_battery(mapper(69)), {{32, 8}, {128, 128}, {256, 256}}, prg_ram_save(0x2000)},
       {"sunsoft1", mapper(184), {{32, 32}, {32, 16}, {16, 8}}, {}},
       {"namcot3446", mapper(76), {{128, 128}, {64, 32}}, {}},

@@ -1,5 +1,5 @@
 // The Sunsoft boards: FME-7/5A/5B (mapper 69, page "Sunsoft FME-7"), Sunsoft-1
-// (184, page "INES Mapper 184").
+// (184, page "INES Mapper 184"), Sunsoft-4 (68, page "INES Mapper 068").
 #include "board_cases.h"
 
 namespace {
@@ -53,6 +53,71 @@ INSTANTIATE_TEST_SUITE_P(
         BankingCase{"sunsoft1_prg_not_banked", rom(184, 16, 32, Mirroring::Vertical), {{0x8000, 0x33}, {0xFFFF, 3}},
                     {0, 1, 0, 1}, {0, 1, 2, 3, 16, 17, 18, 19}, Mirroring::Vertical}),
     case_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    Sunsoft4, Banking,
+    testing::Values(
+        // 0xF000 bits 0-3: the 16 KB at 0x8000; the last 16 KB fixed.
+        BankingCase{"sunsoft4_prg_16k_last_fixed", rom(68, 256, 128), {{0xF000, 0x1B}}, {22, 23, 30, 31}, {}},
+        BankingCase{"sunsoft4_prg_register_fills_4k", rom(68, 256, 128), {{0xFFFF, 0x25}}, {10, 11, 30, 31}, {}},
+        // 0x8000-0xB000: 2 KB CHR banks, each register filling 4 KB.
+        BankingCase{"sunsoft4_chr_2k_banks", rom(68, 128, 256), {{0x8000, 3}, {0x9FFF, 127}, {0xA800, 64}, {0xB000, 1}},
+                    {}, {6, 7, 254, 255, 128, 129, 2, 3}},
+        // 0xE000 bits 0-1: vertical, horizontal, one-screen lower, one-screen upper.
+        BankingCase{"sunsoft4_mirroring_vertical", rom(68, 128, 128, Mirroring::Horizontal), {{0xE000, 0}}, {}, {},
+                    Mirroring::Vertical},
+        BankingCase{"sunsoft4_mirroring_horizontal", rom(68, 128, 128), {{0xEFFF, 0x11}}, {}, {},
+                    Mirroring::Horizontal},
+        BankingCase{"sunsoft4_mirroring_lower", rom(68, 128, 128), {{0xE000, 2}}, {}, {}, Mirroring::OneScreenLower},
+        BankingCase{"sunsoft4_mirroring_upper", rom(68, 128, 128), {{0xE000, 3}}, {}, {}, Mirroring::OneScreenUpper}),
+    case_name);
+
+// 0xE000 bit 4 puts CHR-ROM in the nametables: 0xC000's 1 KB bank where the
+// mirroring places nametable RAM page 0, 0xD000's where it places page 1, both
+// with bit 7 set (the upper 128 KB of a 256 KB ROM).
+TEST(Sunsoft4, NametablesFromChrRom) {
+  auto board = indexed_board(rom(68, 128, 256));
+  write_all(*board, {{0xC000, 0x05}, {0xD000, 0x86}, {0xE000, 0x00}});
+  board->ppu_write(0x2000, 0x77);  // nametable RAM while bit 4 is clear
+  EXPECT_EQ(board->ppu_read(0x2000), 0x77);
+  struct Case {
+    uint8_t control;
+    int at_2000, at_2400, at_2800, at_2c00;
+  };
+  for (const Case& c : {Case{0x10, 133, 134, 133, 134}, Case{0x11, 133, 133, 134, 134},
+                        Case{0x12, 133, 133, 133, 133}, Case{0x13, 134, 134, 134, 134}}) {
+    SCOPED_TRACE(c.control);
+    board->cpu_write(0xE000, c.control);
+    EXPECT_EQ(chr_1k_at(*board, 0x2000), c.at_2000);
+    EXPECT_EQ(chr_1k_at(*board, 0x2400), c.at_2400);
+    EXPECT_EQ(chr_1k_at(*board, 0x2800), c.at_2800);
+    EXPECT_EQ(chr_1k_at(*board, 0x2C00), c.at_2c00);
+    EXPECT_EQ(chr_1k_at(*board, 0x3000), c.at_2000) << "0x3000 repeats 0x2000";
+  }
+  board->ppu_write(0x2000, 0x11);
+  EXPECT_EQ(chr_1k_at(*board, 0x2000), 134) << "CHR-ROM took a write";
+  board->cpu_write(0xE000, 0x00);
+  EXPECT_EQ(board->ppu_read(0x2000), 0x77) << "nametable RAM again";
+}
+
+// 0xF000 bit 4 enables the PRG-RAM; disabled, 0x6000 is open bus and keeps
+// its contents.
+TEST(Sunsoft4, PrgRamEnable) {
+  sim::TestRomSpec shape = rom(68, 128, 128);
+  shape.battery = true;
+  auto board = indexed_board(shape);
+  board->cpu_write(0x6001, 0x42);
+  EXPECT_EQ(board->prg_ram()[1], 0) << "written while disabled at power-on";
+  EXPECT_EQ(board->cpu_read(0x6001), 0x60) << "open bus";
+  board->cpu_write(0xF000, 0x13);
+  board->cpu_write(0x7FFF, 0x42);
+  EXPECT_EQ(board->cpu_read(0x7FFF), 0x42);
+  EXPECT_EQ(prg_8k_at(*board, 0x8000), 6) << "the bank holds beside the enable";
+  board->cpu_write(0xF000, 0x03);
+  board->cpu_write(0x7FFF, 0x99);
+  EXPECT_EQ(board->cpu_read(0x7FFF), 0x7F) << "open bus";
+  EXPECT_EQ(board->prg_ram()[0x1FFF], 0x42);
+}
 
 // Command 8 decides what 0x6000-0x7FFF is: a PRG-ROM bank (bit 6 clear), the
 // PRG-RAM (bits 6 and 7 set), or open bus (RAM selected, not enabled).
