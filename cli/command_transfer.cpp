@@ -102,72 +102,77 @@ bool confirmed_erase(CommandContext& c, const FlashImage& image) {
   return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
 }
 
+constexpr int kGoOn = -1;
+
+int refused(CommandContext& c, const CommandReport& refusal) {
+  show_report(c.out, refusal);
+  return c.out.finish(ExitFailure);
+}
+
+// FLASH: the image names the mapper and the sizes; nothing is read from the
+// cartridge. The question comes only once the job could start. kGoOn or the exit code.
+int settle_flash(CommandContext& c, TransferSettings* settings) {
+  FlashImage image;
+  CommandReport refusal;
+  if (!read_flash_image(c.args.file, &image, &refusal)) return refused(c, refusal);
+  *settings = window_defaults();
+  settings->mmcType = image.mapper;
+  settings->prgSize = image.prgSize;
+  settings->chrSize = image.chrSize;
+  settings->checkType = c.args.oldAdapter;
+  c.out.report().set("settings", settings_json(*settings));
+  if (!find_mapper_script(c.dataFolders, settings->mmcType, nullptr, &refusal)) return refused(c, refusal);
+  if (!find_dumper()) {
+    c.out.logged("FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Can not open RI Duduri."), std::string());
+    return c.out.finish(ExitNoDevice);
+  }
+  if (!confirmed_erase(c, image)) {
+    c.out.problem(c.out.translated(QT_TRANSLATE_NOOP("CommandLine", "Not confirmed: nothing was erased.")));
+    return c.out.finish(ExitFailure);
+  }
+  return kGoOn;
+}
+
+// The other transfers: Info first, then its settings under the options given.
+// kGoOn or the exit code.
+int settle_from_info(CommandContext& c, int operation, TransferSettings* settings) {
+  const IdentifyReport report = show_identification(c);
+  if (identification_exit(report) == ExitNoDevice) return c.out.finish(ExitNoDevice);
+  if (!report.found) {
+    const std::string missing = missing_options(c.args, c.args.command);
+    if (!missing.empty()) {
+      c.out.problem(fill(c.out.translated(QT_TRANSLATE_NOOP("CommandLine",
+                                                            "The cartridge is not in the database, so its settings "
+                                                            "are not guessed: give %1.")),
+                         {missing}));
+      return c.out.finish(ExitFailure);
+    }
+  }
+  *settings = settings_for(c.args, report);
+  c.out.report().set("settings", settings_json(*settings));
+  CommandReport refusal;
+  if (operation != DumpRom && !check_ram_size(*settings, &refusal)) return refused(c, refusal);
+  if (operation == WriteSram && !check_save_file(c.args.file, *settings, &refusal)) return refused(c, refusal);
+  return kGoOn;
+}
+
 }  // namespace
 
 int command_transfer(CommandContext& c) {
-  const Arguments& args = c.args;
   const TransferKind* kind = nullptr;
   for (const TransferKind& k : kKinds)
-    if (k.command == args.command) kind = &k;
-  c.out.report().set("file", args.file);
+    if (k.command == c.args.command) kind = &k;
+  c.out.report().set("file", c.args.file);
 
   TransferSettings settings;
-  CommandReport refusal;
-  if (kind->operation == FlashRom) {
-    // The image names the mapper and the sizes; nothing is read from the cartridge first.
-    FlashImage image;
-    if (!read_flash_image(args.file, &image, &refusal)) {
-      show_report(c.out, refusal);
-      return c.out.finish(ExitFailure);
-    }
-    settings = window_defaults();
-    settings.mmcType = image.mapper;
-    settings.prgSize = image.prgSize;
-    settings.chrSize = image.chrSize;
-    settings.checkType = args.oldAdapter;
-    c.out.report().set("settings", settings_json(settings));
-    // Asked only when the job could start: script there, dumper there.
-    if (!find_mapper_script(c.dataFolders, settings.mmcType, nullptr, &refusal)) {
-      show_report(c.out, refusal);
-      return c.out.finish(ExitFailure);
-    }
-    if (!find_dumper()) {
-      c.out.logged("FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Can not open RI Duduri."), std::string());
-      return c.out.finish(ExitNoDevice);
-    }
-    if (!confirmed_erase(c, image)) {
-      c.out.problem(c.out.translated(QT_TRANSLATE_NOOP("CommandLine", "Not confirmed: nothing was erased.")));
-      return c.out.finish(ExitFailure);
-    }
-  } else {
-    const IdentifyReport report = show_identification(c);
-    const int identified = identification_exit(report);
-    if (identified == ExitNoDevice) return c.out.finish(ExitNoDevice);
-    if (!report.found) {
-      const std::string missing = missing_options(args, args.command);
-      if (!missing.empty()) {
-        c.out.problem(fill(c.out.translated(QT_TRANSLATE_NOOP("CommandLine",
-                                                      "The cartridge is not in the database, so its settings are "
-                                                      "not guessed: give %1.")),
-                           {missing}));
-        return c.out.finish(ExitFailure);
-      }
-    }
-    settings = settings_for(args, report);
-    c.out.report().set("settings", settings_json(settings));
-    if ((kind->operation != DumpRom && !check_ram_size(settings, &refusal)) ||
-        (kind->operation == WriteSram && !check_save_file(args.file, settings, &refusal))) {
-      show_report(c.out, refusal);
-      return c.out.finish(ExitFailure);
-    }
-  }
+  const int settled = kind->operation == FlashRom ? settle_flash(c, &settings)
+                                                  : settle_from_info(c, kind->operation, &settings);
+  if (settled != kGoOn) return settled;
 
   JobRequest request;
-  if (!prepare_job(c.dataFolders, args.file, settings, &request, &refusal)) {
-    show_report(c.out, refusal);
-    return c.out.finish(ExitFailure);
-  }
-  c.out.logged(kTabContext, kind->startMessage, "\n" + args.file);
+  CommandReport refusal;
+  if (!prepare_job(c.dataFolders, c.args.file, settings, &request, &refusal)) return refused(c, refusal);
+  c.out.logged(kTabContext, kind->startMessage, "\n" + c.args.file);
   const JobOutcome outcome = run_job(c.out, request, kind->operation);
   c.out.logged(kTabContext, outcome.succeeded ? QT_TRANSLATE_NOOP("MainTab", ">Success!")
                                               : QT_TRANSLATE_NOOP("MainTab", ">Operation failure."),
