@@ -23,6 +23,7 @@ constexpr CommandSpec kCommands[] = {
     {"write-ram", Command::WriteRam, true, true, false, true},
     {"flash", Command::Flash, true, false, false, true},
     {"verify", Command::Verify, true, false, false, false},
+    {"boards", Command::Boards, false, false, false, false},
 };
 
 const CommandSpec* find_command(const std::string& name) {

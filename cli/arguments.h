@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class Command { None, Info, Dump, ReadRam, WriteRam, Flash, Verify };
+enum class Command { None, Info, Dump, ReadRam, WriteRam, Flash, Verify, Boards };
 
 struct Arguments {
   Command command = Command::None;

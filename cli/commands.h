@@ -29,6 +29,7 @@ struct CommandContext {
 int command_info(CommandContext& c);
 int command_transfer(CommandContext& c);
 int command_verify(CommandContext& c);
+int command_boards(CommandContext& c);
 
 // Info as the first step of another command: shows the report and puts the
 // cartridge into the JSON report.

@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
       return command_transfer(context);
     case Command::Verify:
       return command_verify(context);
+    case Command::Boards:
+      return command_boards(context);
     case Command::None:
       break;
   }

@@ -19,6 +19,7 @@ std::string usage_text(const Output& out) {
       "  write-ram IN.sav  write a save file into the cartridge's save memory\n"
       "  flash IN.nes      erase a flash cartridge and write a ROM image onto it\n"
       "  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)\n"
+      "  boards            list the supported boards and the database coverage\n"
       "\n"
       "Cartridge settings for dump, read-ram and write-ram (by default what Info finds;\n"
       "an unknown cartridge needs them):\n"

@@ -714,6 +714,22 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <translation>请参阅 &apos;vu3-cli --help&apos;。</translation>
     </message>
     <message>
+        <source>Cannot read the mapper scripts:</source>
+        <translation>无法读取 mapper 脚本：</translation>
+    </message>
+    <message>
+        <source>Mapper scripts in %1:</source>
+        <translation>%1 中的 mapper 脚本：</translation>
+    </message>
+    <message>
+        <source>%1  %2; save: %3; flash: %4; records: %5 licensed, %6 in all</source>
+        <translation>%1  %2；存档：%3；烧录：%4；记录：正版 %5 条，共 %6 条</translation>
+    </message>
+    <message>
+        <source>The scripts cover %1 of %2 licensed records (%3) and %4 of %5 records in all (%6) of the built-in database.</source>
+        <translation>这些脚本覆盖了内置数据库中 %2 条正版记录中的 %1 条（%3），以及全部 %5 条记录中的 %4 条（%6）。</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <translation>剩余 %1</translation>
     </message>
@@ -731,6 +747,7 @@ Commands:
   write-ram IN.sav  write a save file into the cartridge&apos;s save memory
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+  boards            list the supported boards and the database coverage
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -767,6 +784,7 @@ be read; 64 wrong command line; 130 stopped by Ctrl-C.
   write-ram IN.sav  把存档文件写入卡带的存档内存
   flash IN.nes      擦除可烧录卡带并写入 ROM 映像
   verify FILE.nes   按校验和识别 ROM 映像（不需要读卡器）
+  boards            列出支持的电路板和数据库覆盖率
 
 dump、read-ram 和 write-ram 的卡带设置（默认使用 Info 查到的值；
 未知卡带必须指定）：

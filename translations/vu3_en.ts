@@ -714,6 +714,22 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
         <translation>Try &apos;vu3-cli --help&apos;.</translation>
     </message>
     <message>
+        <source>Cannot read the mapper scripts:</source>
+        <translation>Cannot read the mapper scripts:</translation>
+    </message>
+    <message>
+        <source>Mapper scripts in %1:</source>
+        <translation>Mapper scripts in %1:</translation>
+    </message>
+    <message>
+        <source>%1  %2; save: %3; flash: %4; records: %5 licensed, %6 in all</source>
+        <translation>%1  %2; save: %3; flash: %4; records: %5 licensed, %6 in all</translation>
+    </message>
+    <message>
+        <source>The scripts cover %1 of %2 licensed records (%3) and %4 of %5 records in all (%6) of the built-in database.</source>
+        <translation>The scripts cover %1 of %2 licensed records (%3) and %4 of %5 records in all (%6) of the built-in database.</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <translation>%1 left</translation>
     </message>
@@ -731,6 +747,7 @@ Commands:
   write-ram IN.sav  write a save file into the cartridge&apos;s save memory
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+  boards            list the supported boards and the database coverage
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -767,6 +784,7 @@ Commands:
   write-ram IN.sav  write a save file into the cartridge&apos;s save memory
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+  boards            list the supported boards and the database coverage
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):

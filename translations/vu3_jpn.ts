@@ -714,6 +714,22 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <translation>&apos;vu3-cli --help&apos; を参照してください。</translation>
     </message>
     <message>
+        <source>Cannot read the mapper scripts:</source>
+        <translation>マッパースクリプトを読み込めません：</translation>
+    </message>
+    <message>
+        <source>Mapper scripts in %1:</source>
+        <translation>%1 のマッパースクリプト：</translation>
+    </message>
+    <message>
+        <source>%1  %2; save: %3; flash: %4; records: %5 licensed, %6 in all</source>
+        <translation>%1  %2、セーブ：%3、フラッシュ：%4、レコード：ライセンス品 %5 件、全 %6 件</translation>
+    </message>
+    <message>
+        <source>The scripts cover %1 of %2 licensed records (%3) and %4 of %5 records in all (%6) of the built-in database.</source>
+        <translation>スクリプトは内蔵データベースのライセンス品 %2 件のうち %1 件（%3）、全 %5 件のうち %4 件（%6）に対応しています。</translation>
+    </message>
+    <message>
         <source>%1 left</source>
         <translation>残り %1</translation>
     </message>
@@ -731,6 +747,7 @@ Commands:
   write-ram IN.sav  write a save file into the cartridge&apos;s save memory
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
+  boards            list the supported boards and the database coverage
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -767,6 +784,7 @@ be read; 64 wrong command line; 130 stopped by Ctrl-C.
   write-ram IN.sav  セーブファイルをカートリッジのセーブメモリに書き込む
   flash IN.nes      フラッシュカートリッジを消去して ROM イメージを書き込む
   verify FILE.nes   ROM イメージをチェックサムで調べる（ダンパー不要）
+  boards            対応ボードとデータベースのカバー率を表示する
 
 dump、read-ram、write-ram のカートリッジ設定（既定は Info で分かった値。
 不明なカートリッジでは指定が必要）：

@@ -80,6 +80,8 @@ TEST(Arguments, MistakesAreNamed) {
       {{"info", "--ram", "8"}, "This command takes no cartridge settings:", "--ram"},
       {{"flash", "a.nes", "--mapper", "4"}, "This command takes no cartridge settings:", "--mapper"},
       {{"verify", "a.nes", "--dumper", "/d"}, "This command does not use the dumper:", "verify"},
+      {{"boards", "--old-adapter"}, "This command does not use the dumper:", "boards"},
+      {{"boards", "mapper"}, "Unexpected argument:", "mapper"},
       {{"write-ram", "a.sav", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
       {{"info", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
   };

@@ -307,6 +307,16 @@ class Offline(CliCase):
         self.assertEqual(self.cli("verify", self.path("text.nes")).returncode, 2)
         self.assertEqual(self.cli("verify", self.path("absent.nes")).returncode, 2)
 
+    def test_boards_lists_the_scripts_it_would_run(self):
+        report = self.json_of(self.cli("--json", "boards"))
+        self.assertEqual(report["exit"], 0)
+        shipped = sorted(int(name[:-4]) for name in os.listdir(report["folder"]) if name[:-4].isdigit())
+        self.assertEqual([board["mapper"] for board in report["boards"]], shipped)
+        self.assertTrue(all(board["board"] != "?" for board in report["boards"]), report["boards"])
+        coverage = report["coverage"]
+        self.assertEqual(coverage["records"], sum(board["records"] for board in report["boards"]))
+        self.assertLess(coverage["records"], coverage["recordsTotal"])
+
     def test_command_line_errors_exit_64(self):
         for args in (["dump"], ["dump", "a.nes", "b.nes"], ["frobnicate"], ["info", "--prg", "16"],
                      ["dump", "a.nes", "--prg", "20"], ["dump", "a.nes", "--mirroring", "x"], ["verify", "a", "--yes=1"],
@@ -321,7 +331,7 @@ class Offline(CliCase):
     def test_help_and_version(self):
         result = self.cli("--help")
         self.assertEqual(result.returncode, 0)
-        for command in ("info", "dump", "read-ram", "write-ram", "flash", "verify"):
+        for command in ("info", "dump", "read-ram", "write-ram", "flash", "verify", "boards"):
             self.assertIn("\n  " + command + " ", result.stdout)
         version = self.cli("--version")
         self.assertEqual(version.returncode, 0)
