@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/palettes.h"
 #include "engine/translatable.h"
 #include "engine/transfer_job.h"
 
@@ -14,16 +15,18 @@ struct CommandSpec {
   bool takesSettings;   // --mapper, --prg, --chr, --mirroring, --ram
   bool readsCartridge;  // --read-twice
   bool talksToDumper;   // --dumper, --old-adapter
+  bool drawsSheet;      // --png, --palette
 };
 
 constexpr CommandSpec kCommands[] = {
-    {"info", Command::Info, false, false, false, true},
-    {"dump", Command::Dump, true, true, true, true},
-    {"read-ram", Command::ReadRam, true, true, true, true},
-    {"write-ram", Command::WriteRam, true, true, false, true},
-    {"flash", Command::Flash, true, false, false, true},
-    {"verify", Command::Verify, true, false, false, false},
-    {"boards", Command::Boards, false, false, false, false},
+    {"info", Command::Info, false, false, false, true, false},
+    {"dump", Command::Dump, true, true, true, true, false},
+    {"read-ram", Command::ReadRam, true, true, true, true, false},
+    {"write-ram", Command::WriteRam, true, true, false, true, false},
+    {"flash", Command::Flash, true, false, false, true, false},
+    {"verify", Command::Verify, true, false, false, false, false},
+    {"view", Command::View, true, false, false, false, true},
+    {"boards", Command::Boards, false, false, false, false, false},
 };
 
 const CommandSpec* find_command(const std::string& name) {
@@ -52,6 +55,7 @@ bool fail(ArgumentError* error, const char* text, const std::string& subject) {
 bool parse_arguments(const std::vector<std::string>& words, Arguments* args, ArgumentError* error) {
   bool settingsGiven = false;
   bool dumperOptionGiven = false;
+  std::string sheetOption;
   std::string settingsOption;
   std::vector<std::string> positional;
 
@@ -104,6 +108,17 @@ bool parse_arguments(const std::vector<std::string>& words, Arguments* args, Arg
         return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This option needs a value:"), word);
       args->dumper = value;
       dumperOptionGiven = true;
+    } else if (word == "--png" || word == "--palette") {
+      if (!take_value() || value.empty())
+        return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This option needs a value:"), word);
+      sheetOption = word;
+      if (word == "--png") {
+        args->png = value;
+      } else {
+        if (!find_palette(value))
+          return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Unknown palette (see --help):"), value);
+        args->palette = value;
+      }
     } else if (word == "--mapper" || word == "--prg" || word == "--chr" || word == "--ram" ||
                word == "--mirroring") {
       if (!take_value()) return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This option needs a value:"), word);
@@ -166,6 +181,8 @@ bool parse_arguments(const std::vector<std::string>& words, Arguments* args, Arg
                 settingsOption);
   if (args->readTwice && !spec->readsCartridge)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Only dump and read-ram read twice:"), "--read-twice");
+  if (!sheetOption.empty() && !spec->drawsSheet)
+    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Only view takes this option:"), sheetOption);
   if (dumperOptionGiven && !spec->talksToDumper)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command does not use the dumper:"), spec->name);
   return true;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-enum class Command { None, Info, Dump, ReadRam, WriteRam, Flash, Verify, Boards };
+enum class Command { None, Info, Dump, ReadRam, WriteRam, Flash, Verify, View, Boards };
 
 struct Arguments {
   Command command = Command::None;
@@ -19,6 +19,10 @@ struct Arguments {
   std::optional<int> chrSize;  // bytes
   std::optional<int> mirType;  // mirroring code
   std::optional<int> ramSize;  // bytes
+
+  // view: where the tile sheet goes, and in which palette (by name).
+  std::optional<std::string> png;
+  std::optional<std::string> palette;
 
   bool readTwice = false;
   bool oldAdapter = false;

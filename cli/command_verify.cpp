@@ -13,8 +13,6 @@
 
 namespace {
 
-std::string kb(int bytes) { return std::to_string(bytes / 1024); }
-
 std::string title_of(const char16_t* title) { return title ? utf8_from_utf16(title) : std::string("?"); }
 
 }  // namespace
@@ -23,30 +21,14 @@ int command_verify(CommandContext& c) {
   Output& out = c.out;
   out.report().set("file", c.args.file);
   ImageIdentity id;
-  switch (identify_image(c.args.file, builtin_tables(), &id)) {
-    case ImageProblem::None:
-      break;
-    case ImageProblem::Unreadable:
-      out.problem(out.translated(QT_TRANSLATE_NOOP("CommandLine", "Cannot read the file:")) + " " + c.args.file);
-      return out.finish(ExitNoDevice);
-    case ImageProblem::NotInes:
-      out.problem(out.translated(QT_TRANSLATE_NOOP("CommandLine", "Not an iNES ROM image (.nes):")) + " " + c.args.file);
-      return out.finish(ExitNoDevice);
-    case ImageProblem::Truncated:
-      out.problem(out.translated(QT_TRANSLATE_NOOP("CommandLine", "The image is shorter than its header says:")) + " " +
-                  c.args.file);
-      return out.finish(ExitNoDevice);
-  }
+  const ImageProblem problem = identify_image(c.args.file, builtin_tables(), &id);
+  if (problem != ImageProblem::None) return out.finish(image_problem_exit(out, problem, c.args.file));
 
-  out.line(fill(out.translated(QT_TRANSLATE_NOOP("CommandLine", "Header: mapper %1, PRG %2 KB, CHR %3 KB")),
-                {std::to_string(id.mapper), kb(id.prgSize), kb(id.chrSize)}));
+  show_image_header(out, id.mapper, id.prgSize, id.chrSize);
   out.line(out.translated("FamicomThread", "PRG CRC: 0x") + hex(id.prgCRC));
   out.line(out.translated("FamicomThread", "CHR CRC: 0x") + hex(id.chrCRC));
   out.line(out.translated(QT_TRANSLATE_NOOP("CommandLine", "Cartridge key: ")) + hex(id.key));
   Json& report = out.report();
-  report.set("mapper", id.mapper);
-  report.set("prgSize", id.prgSize);
-  report.set("chrSize", id.chrSize);
   report.set("prgCrc", hex(id.prgCRC));
   report.set("chrCrc", hex(id.chrCRC));
   report.set("key", hex(id.key));

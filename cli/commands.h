@@ -7,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "engine/identify.h"
+#include "engine/identify_image.h"
 
 class Output;
 struct CommandReport;
@@ -30,6 +31,13 @@ int command_info(CommandContext& c);
 int command_transfer(CommandContext& c);
 int command_verify(CommandContext& c);
 int command_boards(CommandContext& c);
+int command_view(CommandContext& c);
+
+// Says why a ROM image file could not be read (with the system's reason
+// when there is one) and returns the exit code for it.
+int image_problem_exit(Output& out, ImageProblem problem, const std::string& file, const std::string& reason = {});
+// The line on what a ROM image's header says, also put into the JSON report.
+void show_image_header(Output& out, int mapper, int prgSize, int chrSize);
 
 // Info as the first step of another command: shows the report and puts the
 // cartridge into the JSON report.

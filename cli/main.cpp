@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
       return command_verify(context);
     case Command::Boards:
       return command_boards(context);
+    case Command::View:
+      return command_view(context);
     case Command::None:
       break;
   }

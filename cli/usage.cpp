@@ -20,6 +20,8 @@ std::string usage_text(const Output& out) {
       "  flash IN.nes      erase a flash cartridge and write a ROM image onto it\n"
       "  verify FILE.nes   identify a ROM image by its checksums (no dumper needed)\n"
       "  boards            list the supported boards and the database coverage\n"
+      "  view FILE.nes     check a ROM image for repeated halves and blank parts, and\n"
+      "                    with --png draw its CHR as a tile sheet (no dumper needed)\n"
       "\n"
       "Cartridge settings for dump, read-ram and write-ram (by default what Info finds;\n"
       "an unknown cartridge needs them):\n"
@@ -30,6 +32,11 @@ std::string usage_text(const Output& out) {
       "  --ram KB          save memory size in KB, 0 for none\n"
       "  --read-twice      dump and read-ram read everything twice and fail when the\n"
       "                    reads differ (always so for a cartridge Info cannot name)\n"
+      "\n"
+      "Options of view:\n"
+      "  --png OUT.png     write the tile sheet: 8x8 tiles, 16 to a row, the two 4 KB\n"
+      "                    pattern tables of each 8 KB side by side\n"
+      "  --palette NAME    the sheet's colours: grey (the default), green or nes\n"
       "\n"
       "Other options:\n"
       "  --old-adapter     an old Famicom-to-NES adapter is in use\n"
@@ -44,8 +51,9 @@ std::string usage_text(const Output& out) {
       "stops it at once.\n"
       "\n"
       "Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:\n"
-      "unknown); 2 no dumper, the cartridge could not be read, or the file could not\n"
-      "be read; 64 wrong command line; 130 stopped by Ctrl-C.\n"));
+      "unknown; view: no tile sheet written); 2 no dumper, the cartridge could not be\n"
+      "read, or the file could not be read; 64 wrong command line; 130 stopped by\n"
+      "Ctrl-C.\n"));
 }
 
 std::string version_line() { return "vu3-cli " VU3_VERSION "\n"; }

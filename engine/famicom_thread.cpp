@@ -28,6 +28,9 @@ class SignalSink : public JobSink {
         fill_placeholders(QCoreApplication::translate(context, text.c_str()).toStdU16String(), wide)));
   }
   void progress(int done, int max) override { emit thread_.set_progress(done, max); }
+  void chr_dumped(const uint8_t* chr, size_t size) override {
+    emit thread_.chr_dumped(QByteArray(reinterpret_cast<const char*>(chr), static_cast<int>(size)));
+  }
   void finished(int result) override { emit thread_.error(result); }
 
  private:

@@ -2,6 +2,7 @@
 // per start() and turns the job's reports into queued signals.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 #include <QtGlobal>
@@ -47,6 +48,9 @@ class FamicomThread : public QThread {
   void log(QString);
   void set_progress(int ile, int max);
   void error(int err);
+  // After a dump that succeeded, just before error(1): the CHR ROM it read
+  // (empty when the board has CHR RAM).
+  void chr_dumped(QByteArray chr);
 
  public slots:
   // Cancel button: only an erase poll that is waiting looks at it.

@@ -27,26 +27,34 @@ size_t rom_size(uint8_t low, uint8_t high, size_t unit, bool nes2) {
 
 }  // namespace
 
-ImageProblem identify_image_bytes(const std::vector<uint8_t>& image, const CartridgeTables& tables,
-                                  ImageIdentity* id) {
+ImageProblem read_ines_layout(const std::vector<uint8_t>& image, InesLayout* layout) {
   if (image.size() < kHeaderSize || image[0] != 'N' || image[1] != 'E' || image[2] != 'S' || image[3] != 0x1A)
     return ImageProblem::NotInes;
   const bool nes2 = is_nes2(image);
-  id->mapper = (image[7] & 0xF0) | (image[6] >> 4);
-  if (nes2) id->mapper |= (image[8] & 0x0F) << 8;
+  layout->mapper = (image[7] & 0xF0) | (image[6] >> 4);
+  if (nes2) layout->mapper |= (image[8] & 0x0F) << 8;
   const size_t prg = rom_size(image[4], image[9] & 0x0F, kPrgUnit, nes2);
   const size_t chr = rom_size(image[5], image[9] >> 4, kChrUnit, nes2);
-  id->battery = (image[6] & 0x02) != 0;
-  id->mirType = (image[6] & 0x08) ? 4 : (image[6] & 0x01) ? 0 : 1;
+  layout->battery = (image[6] & 0x02) != 0;
+  layout->mirType = (image[6] & 0x08) ? 4 : (image[6] & 0x01) ? 0 : 1;
 
-  const size_t start = kHeaderSize + ((image[6] & 0x04) ? kTrainerSize : 0);
-  if (prg == 0 || prg == SIZE_MAX || chr == SIZE_MAX || start + prg + chr > image.size() || prg > INT32_MAX ||
-      chr > INT32_MAX)
+  layout->prgStart = kHeaderSize + ((image[6] & 0x04) ? kTrainerSize : 0);
+  if (prg == 0 || prg == SIZE_MAX || chr == SIZE_MAX || layout->prgStart + prg + chr > image.size() ||
+      prg > INT32_MAX || chr > INT32_MAX)
     return ImageProblem::Truncated;
-  id->prgSize = static_cast<int>(prg);
-  id->chrSize = static_cast<int>(chr);
+  layout->prgSize = static_cast<int>(prg);
+  layout->chrSize = static_cast<int>(chr);
+  return ImageProblem::None;
+}
 
-  const uint8_t* prgData = image.data() + start;
+ImageProblem identify_image_bytes(const std::vector<uint8_t>& image, const CartridgeTables& tables,
+                                  ImageIdentity* id) {
+  const ImageProblem problem = read_ines_layout(image, id);
+  if (problem != ImageProblem::None) return problem;
+  const size_t prg = static_cast<size_t>(id->prgSize);
+  const size_t chr = static_cast<size_t>(id->chrSize);
+
+  const uint8_t* prgData = image.data() + id->prgStart;
   id->prgCRC = crc32(prgData, prg);
   id->chrCRC = crc32(prgData + prg, chr);
   const size_t keyLength = prg < size_t(kKeyLength) ? prg : size_t(kKeyLength);

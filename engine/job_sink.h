@@ -3,6 +3,8 @@
 // tests or a command-line front end record them directly.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ class JobSink {
   }
 
   virtual void progress(int done, int max) = 0;
+
+  // A dump that succeeded hands over the CHR ROM it read (none: the board has
+  // CHR RAM), just before finished(1), for a front end that shows it.
+  virtual void chr_dumped(const uint8_t* chr, size_t size) {}
 
   // The end of the job: 1 success, 0 failure. Called exactly once, last, right
   // after progress(1, 1).

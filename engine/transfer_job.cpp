@@ -11,6 +11,7 @@
 #include "device/commands.h"
 #include "device/flash_cipher.h"
 #include "engine/dump_verification.h"
+#include "engine/image_checks.h"
 #include "engine/job_files.h"
 #include "engine/read_twice.h"
 #include "engine/script_host.h"
@@ -61,6 +62,10 @@ bool save_failed(TransferJob& job, const FileProblem& problem) {
   log_file_problem(job, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."), problem, true);
   return false;
 }
+
+// A dump's PRG and CHR in the image buffer.
+const uint8_t* prg_data(const TransferJob& job) { return job.buffer.data() + kInesHeaderSize; }
+const uint8_t* chr_data(const TransferJob& job) { return prg_data(job) + job.prgSize; }
 
 bool allocate(TransferJob& job, long long size) {
   if (size < 0 || size > 0x7FFFFFFF) return false;
@@ -243,6 +248,9 @@ void TransferJob::run() {
     log_line(*this, QT_TRANSLATE_NOOP("FamicomThread", "CHR CRC: 0x"), hex(dumped.chrCRC));
     for (const VerificationLine& line : verify_dump(builtin_tables(), dumped, prgCRC))
       log_line(*this, line.text, line.suffix);
+    for (const ImageWarning& warning : check_image(prg_data(*this), static_cast<size_t>(prgSize), chr_data(*this),
+                                                   static_cast<size_t>(chrSize)))
+      log_line_args(*this, warning.text, warning.args);
   }
   if (operation == DumpRom || operation == ReadSram) {
     // A tool that is quitting writes nothing, even when the script got to its end.
@@ -253,5 +261,6 @@ void TransferJob::run() {
       return end(0);
     }
   }
+  if (operation == DumpRom && sink) sink->chr_dumped(chr_data(*this), static_cast<size_t>(chrSize));
   end(1);
 }

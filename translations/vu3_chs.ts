@@ -268,6 +268,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>FLASH not started: nothing was erased.</source>
         <translation>未开始烧录：没有擦除任何内容。</translation>
     </message>
+    <message>
+        <source>View image…</source>
+        <translation>查看映像…</translation>
+    </message>
+    <message>
+        <source>Show the CHR of a ROM image as tiles and check the image!</source>
+        <translation>将 ROM 映像的 CHR 显示为图块，并检查映像！</translation>
+    </message>
+    <message>
+        <source>View ROM image...</source>
+        <translation>查看 ROM 映像...</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Viewing image:</source>
+        <translation>正在查看映像：</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -488,6 +508,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
     <message>
         <source>The header of %1 announces no PRG data.</source>
         <translation>%1 的文件头表明其中没有 PRG 数据。</translation>
+    </message>
+    <message>
+        <source>Warning: %1 from 0x%2 to 0x%3 is all 0x%4: no data: check the cartridge&apos;s contacts</source>
+        <translation>警告：%1 从 0x%2 到 0x%3 全部为 0x%4：没有数据：请检查卡带的触点</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s second half repeats its first: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 的后半部分重复了前半部分：卡带可能只有 %2 KB，而不是 %3 KB</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s four quarters are the same: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 的四个四分之一部分完全相同：卡带可能只有 %2 KB，而不是 %3 KB</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %4 copies of its first %2 KB: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 由开头 %2 KB 重复 %4 次组成：卡带可能只有 %2 KB，而不是 %3 KB</translation>
+    </message>
+    <message>
+        <source>The image shows no repeated half and no blank 8 KB unit.</source>
+        <translation>映像中没有重复的半部分，也没有空白的 8 KB 单元。</translation>
     </message>
 </context>
 <context>
@@ -748,6 +788,8 @@ Commands:
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
   boards            list the supported boards and the database coverage
+  view FILE.nes     check a ROM image for repeated halves and blank parts, and
+                    with --png draw its CHR as a tile sheet (no dumper needed)
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -758,6 +800,11 @@ an unknown cartridge needs them):
   --ram KB          save memory size in KB, 0 for none
   --read-twice      dump and read-ram read everything twice and fail when the
                     reads differ (always so for a cartridge Info cannot name)
+
+Options of view:
+  --png OUT.png     write the tile sheet: 8x8 tiles, 16 to a row, the two 4 KB
+                    pattern tables of each 8 KB side by side
+  --palette NAME    the sheet&apos;s colours: grey (the default), green or nes
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -772,8 +819,9 @@ cancels a flash or a save write before its next erase, and a second Ctrl-C
 stops it at once.
 
 Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
-unknown); 2 no dumper, the cartridge could not be read, or the file could not
-be read; 64 wrong command line; 130 stopped by Ctrl-C.
+unknown; view: no tile sheet written); 2 no dumper, the cartridge could not be
+read, or the file could not be read; 64 wrong command line; 130 stopped by
+Ctrl-C.
 </source>
         <translation>用法：vu3-cli [选项] 命令 [文件]
 
@@ -785,6 +833,8 @@ be read; 64 wrong command line; 130 stopped by Ctrl-C.
   flash IN.nes      擦除可烧录卡带并写入 ROM 映像
   verify FILE.nes   按校验和识别 ROM 映像（不需要读卡器）
   boards            列出支持的电路板和数据库覆盖率
+  view FILE.nes     检查 ROM 映像有无重复的半部分和空白部分，
+                    加 --png 时把其 CHR 画成图块表（不需要读卡器）
 
 dump、read-ram 和 write-ram 的卡带设置（默认使用 Info 查到的值；
 未知卡带必须指定）：
@@ -795,6 +845,11 @@ dump、read-ram 和 write-ram 的卡带设置（默认使用 Info 查到的值�
   --ram KB          存档内存大小，单位 KB，0 表示没有
   --read-twice      dump 和 read-ram 把所有内容读取两次，两次不一致时失败
                     （Info 无法识别的卡带总是这样读取）
+
+view 的选项：
+  --png OUT.png     写出图块表：8x8 的图块每行 16 个，每 8 KB 的两个 4 KB
+                    图案表左右并排
+  --palette NAME    图块表的配色：grey（默认）、green 或 nes
 
 其他选项：
   --old-adapter     正在使用旧版 Famicom 转 NES 转接器
@@ -808,9 +863,72 @@ Ctrl-C 会立即停止转储或存档读取，不写入文件；对于烧录或�
 它会在下一次擦除之前取消任务，再按一次 Ctrl-C 则立即停止。
 
 退出状态：0 完成（info、verify：已知）；1 失败或被拒绝（info、verify：
-未知）；2 没有读卡器、无法读取卡带或无法读取文件；64 命令行错误；
+未知；view：未写出图块表）；2 没有读卡器、无法读取卡带或无法读取文件；64 命令行错误；
 130 被 Ctrl-C 停止。
 </translation>
+    </message>
+    <message>
+        <source>Unknown palette (see --help):</source>
+        <translation>未知的调色板（见 --help）：</translation>
+    </message>
+    <message>
+        <source>Only view takes this option:</source>
+        <translation>只有 view 接受此选项：</translation>
+    </message>
+</context>
+<context>
+    <name>TileSheetView</name>
+    <message>
+        <source>Grey</source>
+        <translation>灰度</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>NES colours</source>
+        <translation>NES 配色</translation>
+    </message>
+    <message>
+        <source>This board has CHR RAM: its graphics live in PRG, so there is no tile sheet to show.</source>
+        <translation>此电路板使用 CHR RAM：图形数据在 PRG 中，因此没有可显示的图块表。</translation>
+    </message>
+    <message>
+        <source>The CHR is too large to show as a tile sheet (%1 KB).</source>
+        <translation>CHR 太大，无法显示为图块表（%1 KB）。</translation>
+    </message>
+    <message>
+        <source>Tile sheet saved: %1 (%2 x %3 pixels)</source>
+        <translation>图块表已保存：%1（%2 x %3 像素）</translation>
+    </message>
+    <message>
+        <source>The tile sheet could not be saved as %1: %2</source>
+        <translation>无法将图块表保存为 %1：%2</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>另存为 PNG</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>调色板：</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>缩放：</translation>
+    </message>
+    <message>
+        <source>CHR tile sheet - %1</source>
+        <translation>CHR 图块表 - %1</translation>
+    </message>
+    <message>
+        <source>Save tile sheet as...</source>
+        <translation>图块表另存为...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图像 (*.png)</translation>
     </message>
 </context>
 </TS>

@@ -268,6 +268,26 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
         <source>FLASH not started: nothing was erased.</source>
         <translation>FLASH not started: nothing was erased.</translation>
     </message>
+    <message>
+        <source>View image…</source>
+        <translation>View image…</translation>
+    </message>
+    <message>
+        <source>Show the CHR of a ROM image as tiles and check the image!</source>
+        <translation>Show the CHR of a ROM image as tiles and check the image!</translation>
+    </message>
+    <message>
+        <source>View ROM image...</source>
+        <translation>View ROM image...</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Could not read %1: %2</translation>
+    </message>
+    <message>
+        <source>Viewing image:</source>
+        <translation>Viewing image:</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -488,6 +508,26 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
     <message>
         <source>The header of %1 announces no PRG data.</source>
         <translation>The header of %1 announces no PRG data.</translation>
+    </message>
+    <message>
+        <source>Warning: %1 from 0x%2 to 0x%3 is all 0x%4: no data: check the cartridge&apos;s contacts</source>
+        <translation>Warning: %1 from 0x%2 to 0x%3 is all 0x%4: no data: check the cartridge&apos;s contacts</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s second half repeats its first: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>Warning: %1&apos;s second half repeats its first: the cartridge may have %2 KB, not %3 KB</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s four quarters are the same: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>Warning: %1&apos;s four quarters are the same: the cartridge may have %2 KB, not %3 KB</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %4 copies of its first %2 KB: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>Warning: %1 is %4 copies of its first %2 KB: the cartridge may have %2 KB, not %3 KB</translation>
+    </message>
+    <message>
+        <source>The image shows no repeated half and no blank 8 KB unit.</source>
+        <translation>The image shows no repeated half and no blank 8 KB unit.</translation>
     </message>
 </context>
 <context>
@@ -748,6 +788,8 @@ Commands:
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
   boards            list the supported boards and the database coverage
+  view FILE.nes     check a ROM image for repeated halves and blank parts, and
+                    with --png draw its CHR as a tile sheet (no dumper needed)
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -758,6 +800,11 @@ an unknown cartridge needs them):
   --ram KB          save memory size in KB, 0 for none
   --read-twice      dump and read-ram read everything twice and fail when the
                     reads differ (always so for a cartridge Info cannot name)
+
+Options of view:
+  --png OUT.png     write the tile sheet: 8x8 tiles, 16 to a row, the two 4 KB
+                    pattern tables of each 8 KB side by side
+  --palette NAME    the sheet&apos;s colours: grey (the default), green or nes
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -772,8 +819,9 @@ cancels a flash or a save write before its next erase, and a second Ctrl-C
 stops it at once.
 
 Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
-unknown); 2 no dumper, the cartridge could not be read, or the file could not
-be read; 64 wrong command line; 130 stopped by Ctrl-C.
+unknown; view: no tile sheet written); 2 no dumper, the cartridge could not be
+read, or the file could not be read; 64 wrong command line; 130 stopped by
+Ctrl-C.
 </source>
         <translation>Usage: vu3-cli [options] COMMAND [FILE]
 
@@ -785,6 +833,8 @@ Commands:
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
   boards            list the supported boards and the database coverage
+  view FILE.nes     check a ROM image for repeated halves and blank parts, and
+                    with --png draw its CHR as a tile sheet (no dumper needed)
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -795,6 +845,11 @@ an unknown cartridge needs them):
   --ram KB          save memory size in KB, 0 for none
   --read-twice      dump and read-ram read everything twice and fail when the
                     reads differ (always so for a cartridge Info cannot name)
+
+Options of view:
+  --png OUT.png     write the tile sheet: 8x8 tiles, 16 to a row, the two 4 KB
+                    pattern tables of each 8 KB side by side
+  --palette NAME    the sheet&apos;s colours: grey (the default), green or nes
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -809,9 +864,73 @@ cancels a flash or a save write before its next erase, and a second Ctrl-C
 stops it at once.
 
 Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
-unknown); 2 no dumper, the cartridge could not be read, or the file could not
-be read; 64 wrong command line; 130 stopped by Ctrl-C.
+unknown; view: no tile sheet written); 2 no dumper, the cartridge could not be
+read, or the file could not be read; 64 wrong command line; 130 stopped by
+Ctrl-C.
 </translation>
+    </message>
+    <message>
+        <source>Unknown palette (see --help):</source>
+        <translation>Unknown palette (see --help):</translation>
+    </message>
+    <message>
+        <source>Only view takes this option:</source>
+        <translation>Only view takes this option:</translation>
+    </message>
+</context>
+<context>
+    <name>TileSheetView</name>
+    <message>
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>NES colours</source>
+        <translation>NES colours</translation>
+    </message>
+    <message>
+        <source>This board has CHR RAM: its graphics live in PRG, so there is no tile sheet to show.</source>
+        <translation>This board has CHR RAM: its graphics live in PRG, so there is no tile sheet to show.</translation>
+    </message>
+    <message>
+        <source>The CHR is too large to show as a tile sheet (%1 KB).</source>
+        <translation>The CHR is too large to show as a tile sheet (%1 KB).</translation>
+    </message>
+    <message>
+        <source>Tile sheet saved: %1 (%2 x %3 pixels)</source>
+        <translation>Tile sheet saved: %1 (%2 x %3 pixels)</translation>
+    </message>
+    <message>
+        <source>The tile sheet could not be saved as %1: %2</source>
+        <translation>The tile sheet could not be saved as %1: %2</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>Save as PNG</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Palette:</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>CHR tile sheet - %1</source>
+        <translation>CHR tile sheet - %1</translation>
+    </message>
+    <message>
+        <source>Save tile sheet as...</source>
+        <translation>Save tile sheet as...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG image (*.png)</translation>
     </message>
 </context>
 </TS>

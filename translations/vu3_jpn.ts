@@ -268,6 +268,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>FLASH not started: nothing was erased.</source>
         <translation>ROM 書き込みは始めていません。何も消去していません。</translation>
     </message>
+    <message>
+        <source>View image…</source>
+        <translation>イメージを見る…</translation>
+    </message>
+    <message>
+        <source>Show the CHR of a ROM image as tiles and check the image!</source>
+        <translation>ROM イメージの CHR をタイルで表示し、イメージを検査します！</translation>
+    </message>
+    <message>
+        <source>View ROM image...</source>
+        <translation>ROM イメージを見る...</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Viewing image:</source>
+        <translation>表示するイメージ：</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -488,6 +508,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
     <message>
         <source>The header of %1 announces no PRG data.</source>
         <translation>%1 のヘッダーには PRG データがありません。</translation>
+    </message>
+    <message>
+        <source>Warning: %1 from 0x%2 to 0x%3 is all 0x%4: no data: check the cartridge&apos;s contacts</source>
+        <translation>警告：%1 の 0x%2 から 0x%3 まですべて 0x%4 です：データがありません：カートリッジの端子を確認してください</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s second half repeats its first: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 の後半は前半の繰り返しです：カートリッジは %3 KB ではなく %2 KB かもしれません</translation>
+    </message>
+    <message>
+        <source>Warning: %1&apos;s four quarters are the same: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 を 4 等分した部分がすべて同じです：カートリッジは %3 KB ではなく %2 KB かもしれません</translation>
+    </message>
+    <message>
+        <source>Warning: %1 is %4 copies of its first %2 KB: the cartridge may have %2 KB, not %3 KB</source>
+        <translation>警告：%1 は先頭 %2 KB の %4 回の繰り返しです：カートリッジは %3 KB ではなく %2 KB かもしれません</translation>
+    </message>
+    <message>
+        <source>The image shows no repeated half and no blank 8 KB unit.</source>
+        <translation>イメージに繰り返された半分も、空の 8 KB 単位もありません。</translation>
     </message>
 </context>
 <context>
@@ -748,6 +788,8 @@ Commands:
   flash IN.nes      erase a flash cartridge and write a ROM image onto it
   verify FILE.nes   identify a ROM image by its checksums (no dumper needed)
   boards            list the supported boards and the database coverage
+  view FILE.nes     check a ROM image for repeated halves and blank parts, and
+                    with --png draw its CHR as a tile sheet (no dumper needed)
 
 Cartridge settings for dump, read-ram and write-ram (by default what Info finds;
 an unknown cartridge needs them):
@@ -758,6 +800,11 @@ an unknown cartridge needs them):
   --ram KB          save memory size in KB, 0 for none
   --read-twice      dump and read-ram read everything twice and fail when the
                     reads differ (always so for a cartridge Info cannot name)
+
+Options of view:
+  --png OUT.png     write the tile sheet: 8x8 tiles, 16 to a row, the two 4 KB
+                    pattern tables of each 8 KB side by side
+  --palette NAME    the sheet&apos;s colours: grey (the default), green or nes
 
 Other options:
   --old-adapter     an old Famicom-to-NES adapter is in use
@@ -772,8 +819,9 @@ cancels a flash or a save write before its next erase, and a second Ctrl-C
 stops it at once.
 
 Exit status: 0 done (info, verify: known); 1 failed or refused (info, verify:
-unknown); 2 no dumper, the cartridge could not be read, or the file could not
-be read; 64 wrong command line; 130 stopped by Ctrl-C.
+unknown; view: no tile sheet written); 2 no dumper, the cartridge could not be
+read, or the file could not be read; 64 wrong command line; 130 stopped by
+Ctrl-C.
 </source>
         <translation>使い方：vu3-cli [オプション] コマンド [ファイル]
 
@@ -785,6 +833,8 @@ be read; 64 wrong command line; 130 stopped by Ctrl-C.
   flash IN.nes      フラッシュカートリッジを消去して ROM イメージを書き込む
   verify FILE.nes   ROM イメージをチェックサムで調べる（ダンパー不要）
   boards            対応ボードとデータベースのカバー率を表示する
+  view FILE.nes     ROM イメージに繰り返された半分や空の部分がないか調べ、
+                    --png で CHR をタイルシートに描く（ダンパー不要）
 
 dump、read-ram、write-ram のカートリッジ設定（既定は Info で分かった値。
 不明なカートリッジでは指定が必要）：
@@ -795,6 +845,11 @@ dump、read-ram、write-ram のカートリッジ設定（既定は Info で分�
   --ram KB          セーブメモリのサイズ（KB、なしは 0）
   --read-twice      dump と read-ram で全体を 2 回読み、一致しなければ失敗する
                     （Info で判定できないカートリッジでは常にそうする）
+
+view のオプション：
+  --png OUT.png     タイルシートを書き出す：8x8 のタイルを 1 行に 16 個、
+                    8 KB ごとに 4 KB のパターンテーブル 2 つを横に並べる
+  --palette NAME    シートの色：grey（既定）、green、nes のいずれか
 
 その他のオプション：
   --old-adapter     旧型のファミコン→NES 変換アダプターを使っている
@@ -809,9 +864,72 @@ Ctrl-C はダンプとセーブの読み出しをすぐに止め、ファイル�
 Ctrl-C を押すとすぐに止めます。
 
 終了ステータス：0 完了（info、verify：既知）、1 失敗または拒否（info、
-verify：不明）、2 ダンパーがない、カートリッジまたはファイルを読めない、
+verify：不明、view：タイルシートを書き出さなかった）、2 ダンパーがない、カートリッジまたはファイルを読めない、
 64 コマンドラインの誤り、130 Ctrl-C で停止。
 </translation>
+    </message>
+    <message>
+        <source>Unknown palette (see --help):</source>
+        <translation>不明なパレット（--help を参照）：</translation>
+    </message>
+    <message>
+        <source>Only view takes this option:</source>
+        <translation>このオプションは view 専用です：</translation>
+    </message>
+</context>
+<context>
+    <name>TileSheetView</name>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>NES colours</source>
+        <translation>NES の色</translation>
+    </message>
+    <message>
+        <source>This board has CHR RAM: its graphics live in PRG, so there is no tile sheet to show.</source>
+        <translation>このボードは CHR RAM を使っています：グラフィックは PRG の中にあるため、表示するタイルシートはありません。</translation>
+    </message>
+    <message>
+        <source>The CHR is too large to show as a tile sheet (%1 KB).</source>
+        <translation>CHR が大きすぎてタイルシートとして表示できません（%1 KB）。</translation>
+    </message>
+    <message>
+        <source>Tile sheet saved: %1 (%2 x %3 pixels)</source>
+        <translation>タイルシートを保存しました：%1（%2 x %3 ピクセル）</translation>
+    </message>
+    <message>
+        <source>The tile sheet could not be saved as %1: %2</source>
+        <translation>タイルシートを %1 として保存できません: %2</translation>
+    </message>
+    <message>
+        <source>Save as PNG</source>
+        <translation>PNG で保存</translation>
+    </message>
+    <message>
+        <source>Palette:</source>
+        <translation>パレット：</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>拡大：</translation>
+    </message>
+    <message>
+        <source>CHR tile sheet - %1</source>
+        <translation>CHR タイルシート - %1</translation>
+    </message>
+    <message>
+        <source>Save tile sheet as...</source>
+        <translation>タイルシートの保存先...</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "engine/placeholders.h"
 #include "ui/console.h"
 #include "ui/settings.h"
+#include "ui/tile_sheet_view.h"
 #include "ui/user_dialogs.h"
 
 MainTab::MainTab(QWidget* parent)
@@ -35,6 +36,10 @@ MainTab::MainTab(QWidget* parent)
   readRam->setToolTip(tr("Read SRAM from cartridge!"));
   flash->setToolTip(tr("Flash ROM to a writeable cartridge!"));
   writeRam->setToolTip(tr("Write SRAM to cartridge!"));
+  viewImage = new QPushButton(tr("View image…"), this);
+  viewImage->setToolTip(tr("Show the CHR of a ROM image as tiles and check the image!"));
+  tileSheet = new TileSheetView(this);
+  tileSheet->setUserDialogs(dialogs);
 
   outerLayout = new QVBoxLayout;
   topRow = new QHBoxLayout;
@@ -42,6 +47,9 @@ MainTab::MainTab(QWidget* parent)
   logLayout = new QVBoxLayout;
   progressRow = new QHBoxLayout;
   for (QPushButton* button : {infoBtn, dump, readRam, flash, writeRam}) buttonColumn->addWidget(button);
+  // Not a command for the dumper: it stays usable while a job runs.
+  buttonColumn->addSpacing(viewImage->sizeHint().height() / 2);
+  buttonColumn->addWidget(viewImage);
   topRow->addWidget(settings);
   topRow->addLayout(buttonColumn);
   logLayout->addWidget(log);
@@ -64,6 +72,12 @@ MainTab::MainTab(QWidget* parent)
   connect(worker, &FamicomThread::error, this, &MainTab::print_error);
   connect(worker, &FamicomThread::log, this, &MainTab::info);
   connect(cancel, &QPushButton::clicked, worker, &FamicomThread::canceled, Qt::DirectConnection);
+  connect(worker, &FamicomThread::chr_dumped, this, &MainTab::showDumpedChr);
+  connect(viewImage, &QPushButton::clicked, this, &MainTab::push_view_image);
+  connect(tileSheet, &TileSheetView::logBlock, this, [this](const QStringList& lines) {
+    for (const QString& line : lines) info(line);
+    log->appendSeparator();
+  });
 
   progress->setMinimum(0);
   progress->setMaximum(1);
@@ -85,6 +99,7 @@ MainTab::~MainTab() {
 
 void MainTab::setUserDialogs(UserDialogs* replacement) {
   dialogs = replacement ? replacement : standardDialogs.get();
+  tileSheet->setUserDialogs(dialogs);
 }
 
 bool MainTab::jobRunning() const { return worker->isRunning(); }

@@ -3,6 +3,7 @@
 // commands hand their jobs to the one worker thread.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -19,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class Settings;
+class TileSheetView;
 class UserDialogs;
 
 class MainTab : public QWidget {
@@ -57,6 +59,8 @@ class MainTab : public QWidget {
   QPushButton* readRamButton() const { return readRam; }
   QPushButton* flashButton() const { return flash; }
   QPushButton* writeRamButton() const { return writeRam; }
+  QPushButton* viewImageButton() const { return viewImage; }
+  TileSheetView* tileSheetView() const { return tileSheet; }
   FamicomThread* transferWorker() const { return worker; }
 
  public slots:
@@ -69,6 +73,10 @@ class MainTab : public QWidget {
   void setProgress(int ile, int max);
   void setEnabledButtons(bool stan);
   void print_error(int err);
+  // "View image…": shows a ROM image's CHR as a tile sheet and logs the checks of the image.
+  void push_view_image();
+  // The CHR a dump read, shown as a tile sheet (the checks are the job's).
+  void showDumpedChr(QByteArray chr);
 
  private:
   void startJob(int operation, const char* message, const QString& fileName);
@@ -90,6 +98,8 @@ class MainTab : public QWidget {
   QPushButton* readRam = nullptr;
   QPushButton* flash = nullptr;
   QPushButton* writeRam = nullptr;
+  QPushButton* viewImage = nullptr;
+  TileSheetView* tileSheet = nullptr;
   QVBoxLayout* outerLayout = nullptr;
   QHBoxLayout* topRow = nullptr;
   QVBoxLayout* buttonColumn = nullptr;

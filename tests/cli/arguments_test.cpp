@@ -44,6 +44,19 @@ TEST(Arguments, OptionsAnywhereInEitherForm) {
   EXPECT_FALSE(other.args.mapper.has_value());
 }
 
+TEST(Arguments, ViewTakesItsPictureOptions) {
+  const Parsed p = parse({"view", "--palette=nes", "a.nes", "--png", "a.png"});
+  ASSERT_TRUE(p.ok) << p.error.text;
+  EXPECT_EQ(p.args.command, Command::View);
+  EXPECT_EQ(p.args.file, "a.nes");
+  EXPECT_EQ(*p.args.png, "a.png");
+  EXPECT_EQ(*p.args.palette, "nes");
+  const Parsed bare = parse({"view", "a.nes"});
+  ASSERT_TRUE(bare.ok);
+  EXPECT_FALSE(bare.args.png.has_value());
+  EXPECT_FALSE(bare.args.palette.has_value());
+}
+
 TEST(Arguments, MirroringNamesTheHeaderCodes) {
   const struct {
     const char* word;
@@ -84,6 +97,10 @@ TEST(Arguments, MistakesAreNamed) {
       {{"boards", "mapper"}, "Unexpected argument:", "mapper"},
       {{"write-ram", "a.sav", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
       {{"info", "--read-twice"}, "Only dump and read-ram read twice:", "--read-twice"},
+      {{"view", "a.nes", "--palette", "Grey"}, "Unknown palette (see --help):", "Grey"},
+      {{"view", "a.nes", "--png"}, "This option needs a value:", "--png"},
+      {{"dump", "a.nes", "--png", "a.png"}, "Only view takes this option:", "--png"},
+      {{"view", "a.nes", "--mapper", "1"}, "This command takes no cartridge settings:", "--mapper"},
   };
   for (const auto& c : cases) {
     const Parsed p = parse(c.words);

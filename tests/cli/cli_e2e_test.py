@@ -268,6 +268,35 @@ class UnknownCartridge(CliCase):
         self.assertEqual(sorted(os.listdir(self.work)), ["slow", "unknown.nes"], "no file, not even a temporary one")
 
 
+class MirroringCartridge(CliCase):
+    """MMC1 with 128 KB of PRG: a 256 KB setting reads the chip twice."""
+
+    def setUp(self):
+        super().setUp()
+        make_rom(self.path("mmc1.nes"), 1, 128, 8, "--key", "12345678")
+        mounted = Mounted(self.path("mmc1.nes"))
+        self.dumper = mounted.__enter__()
+        self.addCleanup(mounted.__exit__, None, None, None)
+
+    def test_a_size_twice_the_chip_is_a_warning_in_the_users_language(self):
+        cases = (("C.UTF-8", "256", "Warning: PRG's second half repeats its first: the cartridge may have 128 KB, "
+                                    "not 256 KB"),
+                 ("ja_JP.UTF-8", "256", "警告：PRG の後半は前半の繰り返しです：カートリッジは 256 KB ではなく "
+                                        "128 KB かもしれません"),
+                 ("C.UTF-8", "128", None))
+        for lang, prg, warning in cases:
+            with self.subTest(lang=lang, prg=prg):
+                env = english()
+                env["LANG"] = lang
+                result = self.cli("dump", self.path("out.nes"), "--mapper", "1", "--prg", prg, "--chr", "8",
+                                  "--mirroring", "auto", dumper=self.dumper, env=env)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                if warning:
+                    self.assertIn(warning, result.stdout.splitlines())
+                else:
+                    self.assertNotIn("Warning", result.stdout)
+
+
 class WithoutDumper(CliCase):
     def test_device_commands_exit_2_and_write_nothing(self):
         missing = self.path("no-dumper")

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -16,11 +17,13 @@
 #include "device/channel.h"
 #include "device/platform.h"
 #include "engine/famicom_thread.h"
+#include "engine/viewed_image.h"
 #include "log_reader.h"
 #include "scripted_dialogs.h"
 #include "ui/main_tab.h"
 #include "ui/settings.h"
 #include "ui/tab_dialog.h"
+#include "ui/tile_sheet_view.h"
 #include "virtual_dumper_fixture.h"
 
 namespace {
@@ -149,6 +152,43 @@ TEST_F(Window, InfoThenDumpWritesTheCartridgeImage) {
   expected.append(QByteArray(10, '\0'));
   expected.append(bytesOf(prg)).append(bytesOf(chr));
   EXPECT_EQ(readFile(out), expected);
+}
+
+TEST_F(Window, DumpShowsItsTileSheetAndSaveAsPngWritesIt) {
+  sim::TestRomSpec shape;
+  shape.mapper = 1;
+  shape.prg_kb = 128;
+  shape.chr_kb = 16;
+  std::vector<uint8_t> nes = sim::make_test_rom(shape);
+  // A recognisable tile: the first one all value 3.
+  std::fill(nes.begin() + 16 + 131072, nes.begin() + 16 + 131072 + 16, 0xFF);
+  ASSERT_TRUE(plugged.insert(nes));
+  settings().selectMmcType(1);
+  settings().selectPrgSize(131072);
+  settings().selectChrSize(16384);
+  TileSheetView& view = *tab().tileSheetView();
+  EXPECT_FALSE(view.isVisible());
+
+  dialogs.fileAnswers << files.path() + "/game.nes";
+  tab().dumpButton()->click();
+  finishJob();
+  ASSERT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Success!", "----"}));
+  ASSERT_TRUE(view.isVisible());
+  EXPECT_TRUE(view.windowTitle().endsWith("game.nes"));
+  const std::vector<uint8_t> chr(nes.begin() + 16 + 131072, nes.end());
+  const RgbaImage expected = draw_tile_sheet(chr, default_palette());
+  const QImage sheet = view.sheet();
+  ASSERT_EQ(sheet.size(), QSize(256, 256));
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sheet.constBits()), static_cast<int>(sheet.sizeInBytes())),
+            QByteArray(reinterpret_cast<const char*>(expected.pixels.data()), static_cast<int>(expected.pixels.size())));
+  EXPECT_EQ(sheet.pixelColor(7, 7), QColor(Qt::white));
+
+  const QString png = files.path() + "/game.png";
+  dialogs.fileAnswers << png;
+  markLog();
+  view.saveButton()->click();
+  EXPECT_EQ(newLines(), QStringList({"Tile sheet saved: " + png + " (256 x 256 pixels)", "----"}));
+  EXPECT_EQ(QImage(png, "PNG").convertToFormat(QImage::Format_RGBA8888), sheet);
 }
 
 TEST_F(Window, SaveMemoryRoundTrip) {

@@ -32,6 +32,7 @@ class RecordingSink : public JobSink {
   std::vector<LogLine> lines;
   std::vector<std::string> events;  // "log", "progress a/b", "end n" in order
   std::vector<int> results;
+  std::vector<std::vector<uint8_t>> dumpedChr;  // what each successful dump handed over
   std::function<void(const std::string&)> on_log;
 
   void log(const char* context, const std::string& text, const std::string& suffix) override {
@@ -41,6 +42,10 @@ class RecordingSink : public JobSink {
   }
   void progress(int done, int max) override {
     events.push_back("progress " + std::to_string(done) + "/" + std::to_string(max));
+  }
+  void chr_dumped(const uint8_t* chr, size_t size) override {
+    dumpedChr.emplace_back(chr, chr + size);
+    events.push_back("chr " + std::to_string(size));
   }
   void finished(int result) override {
     results.push_back(result);
