@@ -47,9 +47,10 @@ struct OperandRules {
   bool OptReg(SQInteger r) const { return r == kNoReg || Reg(r); }
   bool Lit(SQInteger k) const { return k >= 0 && k < nliterals; }
   bool Outer(SQInteger k) const { return k >= 0 && k < nouters; }
-  // ip has moved past the instruction at pc when its offset applies.
+  // ip has moved past the instruction at pc when its offset applies; the
+  // sum is worked out wide, as any offset may come from the stream.
   bool Jump(SQInteger pc, int32_t offset) const {
-    SQInteger to = pc + 1 + offset;
+    int64_t to = (int64_t)pc + 1 + offset;
     return to >= 0 && to < ninstructions;
   }
   // Binary operators take their right operand from the constants when a3 is set.
@@ -62,7 +63,7 @@ struct OperandRules {
       case OP_LOADINT: case OP_LOADFLOAT: case OP_LOADBOOL: case OP_LOADROOT: case OP_LOADCALLEE:
       case OP_GETBASE: case OP_CLOSE: case OP_THROW:
         return Reg(i.a0);
-      case OP_LOADNULLS: return Reg(i.a0) && i.a1 >= 0 && i.a0 + i.a1 <= frame;
+      case OP_LOADNULLS: return Reg(i.a0) && i.a1 >= 0 && i.a1 <= frame - i.a0;
       case OP_MOVE: case OP_NOT: case OP_NEG: case OP_BNOT: case OP_TYPEOF: case OP_CLONE: case OP_RESUME:
       case OP_INC: case OP_APPEND:
         return Reg(i.a0) && Reg(i.a1);

@@ -1,6 +1,7 @@
 // Compiled-script streams made by hand: each damage the loader must refuse,
 // the run-time checks for what only shows while the code runs, and every
 // golden script surviving the trip through a stream.
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -135,10 +136,12 @@ TEST_F(ClosureStreamTest, LoaderRefusesEveryDamageTheVmWouldRunInto) {
        }},
       {"jump past the end", [](Function& f) { f.code[0] = Op(OP_JMP, 0, 1); }},
       {"jump before the start", [](Function& f) { f.code[0] = Op(OP_JMP, 0, -2); }},
+      {"jump so far its target overflows", [](Function& f) { f.code[0] = Op(OP_JMP, 0, INT32_MAX); }},
       {"trap handler past the end", [](Function& f) { f.code[0] = Op(OP_PUSHTRAP, 1, 5); }},
       {"last instruction does not return", [](Function& f) { f.code.pop_back(); }},
       {"no code at all", [](Function& f) { f.code.clear(); }},
       {"nulls past the frame", [](Function& f) { f.code[0] = Op(OP_LOADNULLS, 2, 3); }},
+      {"so many nulls their end overflows", [](Function& f) { f.code[0] = Op(OP_LOADNULLS, 2, INT32_MAX); }},
       {"call arguments past the frame", [](Function& f) { f.code[0] = Op(OP_CALL, 1, 0, 4); }},
       {"call without this", [](Function& f) { f.code[0] = Op(OP_CALL, 1, 0, 0); }},
       {"unknown comparison", [](Function& f) { f.code[0] = Op(OP_JCMP, 1, 0, 1, 6 << 1); }},
