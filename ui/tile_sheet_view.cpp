@@ -153,10 +153,9 @@ QString TileSheetView::note() const { return noteLabel->isVisible() ? noteLabel-
 
 void TileSheetView::saveAsPng() {
   if (drawn.empty() || !dialogs) return;
-  QString fileName = dialogs->saveFileName(this, tr("Save tile sheet as..."), QStringLiteral("."),
-                                           tr("PNG image (*.png)"));
+  const QString fileName = dialogs->saveFileName(this, tr("Save tile sheet as..."), QStringLiteral("."),
+                                                 tr("PNG image (*.png)"), QStringLiteral("png"));
   if (fileName.isEmpty()) return;
-  if (QFileInfo(fileName).suffix().isEmpty()) fileName += QStringLiteral(".png");
   FileProblem problem;
   if (save_tile_sheet(QFile::encodeName(fileName).toStdString(), drawn, &problem)) {
     emit logBlock({filled("TileSheetView", kSheetSavedLine,
