@@ -38,6 +38,8 @@ void ThrottledSink::log_args(const char* context, const std::string& text, const
   target_.log_args(context, text, args);
 }
 
+void ThrottledSink::chr_dumped(const uint8_t* chr, size_t size) { target_.chr_dumped(chr, size); }
+
 void ThrottledSink::finished(int result) {
   flush();
   target_.finished(result);

@@ -25,6 +25,8 @@ class ThrottledSink : public JobSink {
   void log(const char* context, const std::string& text, const std::string& suffix) override;
   // Passed on with its places still open: the target translates before it fills them.
   void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) override;
+  // The dumped CHR goes on to the window's tile sheet.
+  void chr_dumped(const uint8_t* chr, size_t size) override;
   void finished(int result) override;
 
  private:

@@ -15,6 +15,7 @@ class PlacesKeptSink : public RecordingSink {
   void log_args(const char*, const std::string& text, const std::vector<std::string>& args) override {
     events.push_back("log_args " + text + " [" + (args.empty() ? "" : args.front()) + "]");
   }
+  void chr_dumped(const uint8_t*, size_t size) override { events.push_back("chr " + std::to_string(size)); }
 };
 
 class ThrottledSinkTest : public ::testing::Test {
@@ -66,4 +67,10 @@ TEST_F(ThrottledSinkTest, ALineWithPlacesKeepsThemForTheTargetToFill) {
   sink.log_args("FamicomThread", "Could not write %1: %2", {"/x/game.nes", "Permission denied"});
   EXPECT_EQ(target.events, std::vector<std::string>({"progress 1/1000", "progress 2/1000",
                                                      "log_args Could not write %1: %2 [/x/game.nes]"}));
+}
+
+TEST_F(ThrottledSinkTest, TheDumpedChrReachesTheTarget) {
+  const uint8_t chr[16] = {};
+  sink.chr_dumped(chr, sizeof chr);
+  EXPECT_EQ(target.events, std::vector<std::string>({"chr 16"}));
 }

@@ -152,12 +152,13 @@ TEST_F(ViewImage, SaveAsPngWritesTheSheetShown) {
   TileSheetView& sheetView = *tab.tileSheetView();
   sheetView.paletteBox()->setCurrentIndex(sheetView.paletteBox()->findData("nes"));
 
-  // No extension given: the file gets ".png".
-  dialogs.fileAnswers << files.path() + "/sheet";
+  // The dialog gives a name typed without an extension ".png".
+  const QString saved = files.path() + "/sheet.png";
+  dialogs.fileAnswers << saved;
   sheetView.saveButton()->click();
   EXPECT_EQ(dialogs.asked.last().caption, "Save tile sheet as...");
   EXPECT_EQ(dialogs.asked.last().filter, "PNG image (*.png)");
-  const QString saved = files.path() + "/sheet.png";
+  EXPECT_EQ(dialogs.asked.last().suffix, "png");
   EXPECT_EQ(newLines(), QStringList({"Tile sheet saved: " + saved + " (256 x 256 pixels)", "----"}));
   QImage written(saved, "PNG");
   ASSERT_FALSE(written.isNull());
