@@ -398,6 +398,8 @@ class Compiler {
       case OP_BAND: case OP_BOR: case OP_BXOR: case OP_SHL: case OP_SHR: case OP_USHR: case OP_NEWTABLE:
       case OP_NEWARRAY: case OP_EQ: case OP_NE: case OP_LT: case OP_LE: case OP_GT: case OP_GE:
       case OP_NOT: case OP_NEG: case OP_TYPEOF: case OP_CLONE: case OP_CLOSURE: case OP_MOVE:
+      case OP_ADDI: case OP_SUBI: case OP_MULI: case OP_DIVI: case OP_MODI: case OP_BANDI: case OP_BORI:
+      case OP_BXORI: case OP_SHLI: case OP_SHRI: case OP_USHRI:
         return i.op != OP_NEWARRAY && i.op != OP_NEWTABLE;
       default: return false;
     }
@@ -485,6 +487,25 @@ class Compiler {
     if (l.k == EK_CONST && r.k == EK_CONST) {
       SQObjectPtr res;
       if (Fold(op, l.cval, r.cval, res)) return Exp::Const(res);
+    }
+    uint8_t immop = ImmediateForm(op);
+    if (immop != OP__COUNT) {
+      // An integer constant rides in the instruction; a division by it must
+      // be an ordinary one (no zero, no -1). The bitwise operators take the
+      // constant on either side.
+      bool commutes = op == OP_BAND || op == OP_BOR || op == OP_BXOR;
+      bool onleft = r.k != EK_CONST && l.k == EK_CONST && commutes;
+      const Exp& c = onleft ? l : r;
+      if (c.k == EK_CONST && c.cval._type == OT_INTEGER &&
+          ((op != OP_DIV && op != OP_MOD) || c.cval._unVal.nInteger > 0)) {
+        Exp& other = onleft ? r : l;
+        SQInteger imm = c.cval._unVal.nInteger;
+        SQInteger reg = ToAnyReg(other);
+        FreeExp(other);
+        SQInteger t = Alloc();
+        Emit(immop, t, imm, reg, onleft ? 1 : 0);
+        return Exp::Temp(t);
+      }
     }
     if (r.k == EK_CONST && TakesLiteral(op)) {
       SQInteger k = _fs->Literal(r.cval);
@@ -1387,20 +1408,20 @@ class Compiler {
     SQInteger pc = _fs->Pc();
     if (e.k == EK_TEMP && pc >= 1 && _fs->_lastjumptarget < pc) {
       SQInstruction last = _fs->_proto->_instructions.back();
-      int kind = -1;
+      uint8_t holds = OP__COUNT;
       switch (last.op) {
-        case OP_LT: kind = 0; break;
-        case OP_LE: kind = 1; break;
-        case OP_GT: kind = 2; break;
-        case OP_GE: kind = 3; break;
-        case OP_EQ: kind = 4; break;
-        case OP_NE: kind = 5; break;
+        case OP_LT: holds = OP_JLT; break;
+        case OP_LE: holds = OP_JLE; break;
+        case OP_GT: holds = OP_JGT; break;
+        case OP_GE: holds = OP_JGE; break;
+        case OP_EQ: holds = OP_JEQ; break;
+        case OP_NE: holds = OP_JNE; break;
         default: break;
       }
-      if (kind >= 0 && last.a0 == e.reg) {
+      if (holds != OP__COUNT && last.a0 == e.reg) {
         _fs->_proto->_instructions.pop_back();
         FreeExp(e);
-        return Emit(OP_JCMP, last.a1, 0, last.a2, (kind << 1) | (last.a3 & 1));
+        return Emit(NegatedCompareJump(holds), last.a1, 0, last.a2, last.a3 & 1);
       }
     }
     SQInteger r = ToAnyReg(e);
@@ -1434,6 +1455,29 @@ class Compiler {
     }
   }
 
+  // `i++` (or `i--`) just before a loop's closing test of `i` against a value
+  // becomes one instruction that steps and tests, when nothing jumps between
+  // them and both stand on one line (the line an error reports).
+  bool FuseStep(SQInteger test) {
+    auto& code = _fs->_proto->_instructions;
+    SQInteger pc = _fs->Pc();
+    if (pc < 1 || _fs->_lastjumptarget >= pc) return false;
+    const SQInstruction inc = code[(size_t)(pc - 1)];
+    const SQInstruction cmp = code[(size_t)test];
+    int8_t step = (int8_t)inc.a2;
+    if (inc.op != OP_INC || inc.a0 != inc.a1 || (step != 1 && step != -1) || cmp.a0 != inc.a0 ||
+        (!(cmp.a3 & 1) && cmp.a2 == inc.a0))
+      return false;
+    if (_fs->_proto->GetLine(&code[(size_t)(pc - 1)]) != _fs->_proto->GetLine(&code[(size_t)test])) return false;
+    // The copy jumps back while the test holds: the negation of the exit jump.
+    int code3 = CompareCode(NegatedCompareJump(cmp.op));
+    code.back().op = OP_LOOPSTEP;
+    code.back().a2 = cmp.a2;
+    code.back().a3 = (uint8_t)((cmp.a3 & 1) | (code3 << 1) | (step < 0 ? 16 : 0));
+    code.back().a1 = (int32_t)(test + 1 - pc);
+    return true;
+  }
+
   // Closes a loop whose test is the code [top, exitjump] by repeating that test
   // at the bottom with the jump turned round, so that an iteration costs one
   // jump fewer. The copy keeps the test's lines for error reports. A test with
@@ -1442,24 +1486,23 @@ class Compiler {
     auto& code = _fs->_proto->_instructions;
     bool copyable = exitjump >= top;
     for (SQInteger pc = top; copyable && pc < exitjump; pc++) {
-      switch (code[(size_t)pc].op) {
-        case OP_JMP: case OP_JZ: case OP_JNZ: case OP_JCMP: case OP_FOREACH: case OP_PUSHTRAP:
-        case OP_LINE: case OP_YIELD: copyable = false; break;
-        default: break;
-      }
+      uint8_t op = code[(size_t)pc].op;
+      if (op == OP_JMP || op == OP_JZ || op == OP_JNZ || op == OP_JCMP || IsCompareJump(op) || op == OP_FOREACH ||
+          op == OP_PUSHTRAP || op == OP_LINE || op == OP_YIELD || op == OP_LOOPSTEP)
+        copyable = false;
     }
     uint8_t last = copyable ? code[(size_t)exitjump].op : (uint8_t)OP_JMP;
-    if (last != OP_JCMP && last != OP_JZ) {
+    if (last != OP_JZ && !IsCompareJump(last)) {
       Emit(OP_JMP, 0, top - (_fs->Pc() + 1));
       return;
     }
+    if (top == exitjump && IsCompareJump(last) && FuseStep(exitjump)) return;
     SQInteger savedline = _fs->_lastline;
     for (SQInteger pc = top; pc <= exitjump; pc++) {
       SQInstruction i = code[(size_t)pc];
       _fs->SetLine(_fs->_proto->GetLine(&code[(size_t)pc]));
       if (pc == exitjump) {
-        if (i.op == OP_JCMP) i.a3 |= kJumpWhenHolds;
-        else i.op = OP_JNZ;
+        i.op = i.op == OP_JZ ? (uint8_t)OP_JNZ : NegatedCompareJump(i.op);
         i.a1 = (int32_t)(exitjump + 1 - (_fs->Pc() + 1));
       }
       _fs->Emit(i.op, i.a0, i.a1, i.a2, i.a3);
@@ -1524,13 +1567,20 @@ class Compiler {
     }
     Expect(')');
     std::vector<SQInstruction> inc(_fs->_proto->_instructions.begin() + incstart, _fs->_proto->_instructions.end());
+    // The step moves after the body but keeps its own lines for error reports.
+    std::vector<SQInteger> inclines;
+    for (size_t k = 0; k < inc.size(); k++)
+      inclines.push_back(_fs->_proto->GetLine(&_fs->_proto->_instructions[(size_t)incstart + k]));
     _fs->_proto->_instructions.resize((size_t)incstart);
     _fs->_proto->_lineinfos.resize(lineinfos);
     _fs->_lastline = savedline;
     PushLoop(false);
     ScopedStatement();
     SQInteger conttarget = _fs->Pc();
-    for (auto& i : inc) _fs->_proto->_instructions.push_back(i);
+    for (size_t k = 0; k < inc.size(); k++) {
+      _fs->SetLine(inclines[k]);
+      _fs->_proto->_instructions.push_back(inc[k]);
+    }
     CloseLoop(top, jexit);
     _fs->_lastjumptarget = std::max(_fs->_lastjumptarget, top);
     if (jexit >= 0) _fs->PatchJump(jexit, _fs->Pc());

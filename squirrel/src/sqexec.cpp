@@ -644,6 +644,71 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       BITWISE(OP_SHR, x >> (y & 31))
       BITWISE(OP_USHR, (SQUnsignedInteger)x >> (y & 31))
 #undef BITWISE
+// The same operators with an integer constant in the instruction (a1).
+#define ARITHI(OPC, CH, IOP, FOP)                                                                  \
+  case OPC: L_##OPC: {                                                                             \
+    const SQObjectPtr& a = R(I.a2);                                                                \
+    if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
+      R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) I.a1);     \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    if (a._type == OT_FLOAT) {                                                                     \
+      R(I.a0) = (SQFloat)(a._unVal.fFloat FOP (SQFloat)I.a1);                                      \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    {                                                                                              \
+      SQObjectPtr tmp;                                                                             \
+      SAVE();                                                                                      \
+      if (!ArithOp(CH, a, SQObjectPtr((SQInteger)I.a1), tmp)) THROW();                            \
+      RELOAD();                                                                                    \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
+    DISPATCH();                                                                                    \
+  }
+      ARITHI(OP_ADDI, '+', +, +)
+      ARITHI(OP_SUBI, '-', -, -)
+      ARITHI(OP_MULI, '*', *, *)
+#undef ARITHI
+#define DIVMODI(OPC, CH, IOP)                                                                      \
+  case OPC: L_##OPC: {                                                                             \
+    if (__builtin_expect(R(I.a2)._type == OT_INTEGER, 1)) {                                        \
+      R(I.a0) = (SQInteger)(R(I.a2)._unVal.nInteger IOP I.a1);                                     \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    {                                                                                              \
+      SQObjectPtr tmp;                                                                             \
+      SAVE();                                                                                      \
+      if (!ArithOp(CH, R(I.a2), SQObjectPtr((SQInteger)I.a1), tmp)) THROW();                       \
+      RELOAD();                                                                                    \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
+    DISPATCH();                                                                                    \
+  }
+      DIVMODI(OP_DIVI, '/', /)
+      DIVMODI(OP_MODI, '%', %)
+#undef DIVMODI
+#define BITWISEI(OPC, BASEOP, EXPR)                                                                \
+  case OPC: L_##OPC: {                                                                             \
+    const SQObjectPtr& a = R(I.a2);                                                                \
+    if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
+      SQInteger x = a._unVal.nInteger, y = I.a1;                                                   \
+      R(I.a0) = (SQInteger)(EXPR);                                                                 \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    {                                                                                              \
+      SQObjectPtr k((SQInteger)I.a1), tmp;                                                         \
+      if (!(I.a3 ? BitwiseOp(BASEOP, k, a, tmp) : BitwiseOp(BASEOP, a, k, tmp))) THROW();          \
+      R(I.a0) = std::move(tmp);                                                                    \
+    }                                                                                              \
+    DISPATCH();                                                                                    \
+  }
+      BITWISEI(OP_BANDI, OP_BAND, x & y)
+      BITWISEI(OP_BORI, OP_BOR, x | y)
+      BITWISEI(OP_BXORI, OP_BXOR, x ^ y)
+      BITWISEI(OP_SHLI, OP_SHL, (SQUnsignedInteger)x << (y & 31))
+      BITWISEI(OP_SHRI, OP_SHR, x >> (y & 31))
+      BITWISEI(OP_USHRI, OP_USHR, (SQUnsignedInteger)x >> (y & 31))
+#undef BITWISEI
       case OP_EQ: L_OP_EQ: R(I.a0) = IsEqual(R(I.a1), RB()); DISPATCH();
       case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), RB()); DISPATCH();
 #define COMPARE(OPC, HOLDS)                                                                        \
@@ -746,6 +811,68 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           holds = kind == 0 ? c < 0 : kind == 1 ? c <= 0 : kind == 2 ? c > 0 : c >= 0;
         }
         if (holds == ((I.a3 & kJumpWhenHolds) != 0)) ip += I.a1;
+        DISPATCH();
+      }
+// A jump on one comparison; integers compare inline.
+#define CMPJUMP(OPC, IOP, EQUALITY, HOLDS)                                                         \
+  case OPC: L_##OPC: {                                                                             \
+    const SQObjectPtr& a = R(I.a0);                                                                \
+    const SQObjectPtr& b = RB();                                                                   \
+    if (BOTH_INT(a, b)) {                                                                          \
+      if (a._unVal.nInteger IOP b._unVal.nInteger) ip += I.a1;                                     \
+      DISPATCH();                                                                                  \
+    }                                                                                              \
+    bool holds;                                                                                    \
+    if (EQUALITY) {                                                                                \
+      holds = IsEqual(a, b) == (I.op == OP_JEQ);                                                   \
+    } else {                                                                                       \
+      SQInteger c;                                                                                 \
+      SAVE();                                                                                      \
+      if (!ObjCmp(a, b, c)) THROW();                                                               \
+      RELOAD();                                                                                    \
+      holds = HOLDS;                                                                               \
+    }                                                                                              \
+    if (holds) ip += I.a1;                                                                         \
+    DISPATCH();                                                                                    \
+  }
+      CMPJUMP(OP_JLT, <, false, c < 0)
+      CMPJUMP(OP_JLE, <=, false, c <= 0)
+      CMPJUMP(OP_JGT, >, false, c > 0)
+      CMPJUMP(OP_JGE, >=, false, c >= 0)
+      CMPJUMP(OP_JEQ, ==, true, false)
+      CMPJUMP(OP_JNE, !=, true, false)
+#undef CMPJUMP
+      case OP_LOOPSTEP: L_OP_LOOPSTEP: {
+        SQObjectPtr& a = R(I.a0);
+        const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
+        int kind = (I.a3 >> 1) & 7;
+        if (BOTH_INT(a, b)) {
+          SQInteger x = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + ((I.a3 & 16) ? ~0u : 1u));
+          a._unVal.nInteger = x;
+          SQInteger y = b._unVal.nInteger;
+          if ((kHoldsFor[kind] >> ((x > y) - (x < y) + 1)) & 1) ip += I.a1;
+          DISPATCH();
+        }
+        {
+          SQObjectPtr next;
+          SAVE();
+          if (!ArithOp('+', a, SQObjectPtr((SQInteger)((I.a3 & 16) ? -1 : 1)), next)) THROW();
+          RELOAD();
+          R(I.a0) = std::move(next);
+        }
+        bool holds;
+        const SQObjectPtr& x = R(I.a0);
+        const SQObjectPtr& y = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
+        if (kind >= 4) {
+          holds = IsEqual(x, y) == (kind == 4);
+        } else {
+          SQInteger c;
+          SAVE();
+          if (!ObjCmp(x, y, c)) THROW();
+          RELOAD();
+          holds = (kHoldsFor[kind] >> (c < 0 ? 0 : c == 0 ? 1 : 2)) & 1;
+        }
+        if (holds) ip += I.a1;
         DISPATCH();
       }
       case OP_JMP: L_OP_JMP: ip += I.a1; DISPATCH();

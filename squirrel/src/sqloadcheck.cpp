@@ -72,6 +72,17 @@ struct OperandRules {
       case OP_SHL: case OP_SHR: case OP_USHR: case OP_EQ: case OP_NE: case OP_LT: case OP_LE: case OP_GT:
       case OP_GE: case OP_CMP3:
         return Reg(i.a0) && Reg(i.a1) && RegOrLit(i.a2, i.a3 != 0);
+      case OP_ADDI: case OP_SUBI: case OP_MULI: case OP_BANDI: case OP_BORI: case OP_BXORI: case OP_SHLI:
+      case OP_SHRI: case OP_USHRI:
+        return Reg(i.a0) && Reg(i.a2) && i.a3 <= 1;
+      // The VM divides by these constants directly.
+      case OP_DIVI: case OP_MODI: return Reg(i.a0) && Reg(i.a2) && i.a3 <= 1 && i.a1 > 0;
+      case OP_JLT: case OP_JLE: case OP_JGT: case OP_JGE: case OP_JEQ: case OP_JNE:
+        return Reg(i.a0) && RegOrLit(i.a2, i.a3 != 0) && i.a3 <= 1 && Jump(pc, i.a1);
+      case OP_LOOPSTEP: {
+        int comparison = (i.a3 >> 1) & 7;
+        return Reg(i.a0) && RegOrLit(i.a2, i.a3 & 1) && comparison < 6 && i.a3 < 32 && Jump(pc, i.a1);
+      }
       case OP_GETK: return Reg(i.a0) && Lit(i.a1) && Reg(i.a2);
       case OP_SET: case OP_NEWSLOT: return OptReg(i.a0) && Reg(i.a1) && Reg(i.a2) && Reg(i.a3);
       case OP_SETK: return OptReg(i.a0) && Lit(i.a1) && Reg(i.a2) && Reg(i.a3);

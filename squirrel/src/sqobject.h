@@ -99,9 +99,11 @@ struct SQObjectPtr : public SQObject {
   }
   __attribute__((always_inline)) SQObjectPtr& operator=(bool b) { return SetScalar(OT_BOOL, b ? 1 : 0); }
   // The 32 value bits land in the low half of the word in one store (the
-  // rest zero, as a null pointer would leave it).
+  // rest zero, as a null pointer would leave it). The old value is released
+  // after the stores, so nothing stays live across that (rare) call.
   __attribute__((always_inline)) SQObjectPtr& SetScalar(SQObjectType t, SQUnsignedInteger bits) {
-    if (__builtin_expect(ISREFCOUNTED(_type), 0)) Null();
+    SQObjectType oldtype = _type;
+    SQRefCounted* old = _unVal.pRefCounted;
     _type = t;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     _unVal.pUserPointer = (SQUserPointer)(uintptr_t)bits;
@@ -109,8 +111,11 @@ struct SQObjectPtr : public SQObject {
     _unVal.pRefCounted = nullptr;
     _unVal.raw = bits;
 #endif
+    if (__builtin_expect(ISREFCOUNTED(oldtype), 0)) DropRef(old);
     return *this;
   }
+  // Gives up one reference to `p`, out of the hot paths.
+  __attribute__((noinline, cold)) static void DropRef(SQRefCounted* p);
   void Null() {
     SQObjectType t = _type;
     SQObjectValue v = _unVal;

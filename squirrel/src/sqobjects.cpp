@@ -51,6 +51,10 @@ static std::vector<SQRefCounted*>& DeferredReleases() {
   return pending;
 }
 
+void SQObjectPtr::DropRef(SQRefCounted* p) {
+  if (--p->_uiRef == 0) ReleaseObject(p);
+}
+
 void ReleaseObject(SQRefCounted* p) {
   if (release_depth > 200) {
     DeferredReleases().push_back(p);

@@ -54,7 +54,17 @@
   X(RESUME)      /* R[a0] = resume R[a1] */                                          \
   X(CLOSE)       /* close outers at or above R[a0] */                                \
   X(GETBASE)     /* R[a0] = base class of the running method */                     \
-  X(LINE)
+  X(LINE)                                                                            \
+  /* Integer constants in the instruction: R[a0] = R[a2] op a1. DIVI and MODI  */    \
+  /* take a1 > 0. For the bitwise ones a3 = 1 when the constant was written on */    \
+  /* the left (an error names the operands in source order).                   */    \
+  X(ADDI) X(SUBI) X(MULI) X(DIVI) X(MODI)                                            \
+  X(BANDI) X(BORI) X(BXORI) X(SHLI) X(SHRI) X(USHRI)                                 \
+  /* if R[a0] cmp (a3 ? K : R)[a2] holds, ip += a1 */                                \
+  X(JLT) X(JLE) X(JGT) X(JGE) X(JEQ) X(JNE)                                          \
+  /* A counting loop's step and test: R[a0] += a3 & 16 ? -1 : 1, then as JCMP    */  \
+  /* (a3 & 1: K operand; (a3 >> 1) & 7: < <= > >= == !=), jumping when it holds. */  \
+  X(LOOPSTEP)
 
 enum SQOpcode : uint8_t {
 #define SQ_OP_ENUM(name) OP_##name,
@@ -72,5 +82,33 @@ struct SQInstruction {
 };
 
 const uint8_t kNoReg = 0xFF;
+
+// The jumps on a comparison come in the order of JCMP's comparison codes.
+inline bool IsCompareJump(uint8_t op) { return op >= OP_JLT && op <= OP_JNE; }
+inline int CompareCode(uint8_t jump) { return jump - OP_JLT; }
+// Every comparison answers one of less, equal or greater, so "not <" is ">="
+// whatever the operands: a jump negates by swapping its comparison.
+inline uint8_t NegatedCompareJump(uint8_t jump) {
+  static const uint8_t kNegated[] = {OP_JGE, OP_JGT, OP_JLE, OP_JLT, OP_JNE, OP_JEQ};
+  return kNegated[CompareCode(jump)];
+}
+// The form of a binary operator with an integer constant in the instruction,
+// or OP__COUNT when it has none.
+inline uint8_t ImmediateForm(uint8_t op) {
+  switch (op) {
+    case OP_ADD: return OP_ADDI;
+    case OP_SUB: return OP_SUBI;
+    case OP_MUL: return OP_MULI;
+    case OP_DIV: return OP_DIVI;
+    case OP_MOD: return OP_MODI;
+    case OP_BAND: return OP_BANDI;
+    case OP_BOR: return OP_BORI;
+    case OP_BXOR: return OP_BXORI;
+    case OP_SHL: return OP_SHLI;
+    case OP_SHR: return OP_SHRI;
+    case OP_USHR: return OP_USHRI;
+    default: return OP__COUNT;
+  }
+}
 // JCMP's a3 flag: jump when the comparison holds (a loop's closing test).
 const uint8_t kJumpWhenHolds = 16;
