@@ -57,6 +57,7 @@ const FamilyRow kFamilies[] = {
     {"cnrom_chip_selects_probed", chip_select(shape(185, 32, 8), 6)},
     {"namco108", shape(206, 128, 64)},
     {"sunsoft_fme7", battery(shape(69, 256, 256)), 0x2000},
+    {"vrc2_vrc4_wirings_together", battery(shape(25, 256, 256)), 0x2000},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {
