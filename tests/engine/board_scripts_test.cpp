@@ -97,6 +97,7 @@ const std::vector<BoardRow>& rows() {
       {"vrc4b", nes2(25, 1, 0, 0x2000), {{128, 128}, {256, 256}}, prg_ram_save(0x2000)},
       {"vrc4d", nes2(25, 2, 0, 0x2000), {{128, 256}}, prg_ram_save(0x2000)},
       {"vrc4_25_wiring_unknown", with_battery(mapper(25)), {{256, 256}}, prg_ram_save(0x2000)},
+      {"vrc1", mapper(75), {{128, 128}, {64, 64}, {32, 16}}, {}},
       {"bnrom", mapper(34), {{128, 0}, {32, 0}, {128, 8}}, {}, true},
       {"nina001", mapper(34), {{32, 16}, {64, 64}}, {}},
       {"nina002", submapper(34, 1), {{128, 64}, {64, 8}}, {}},

@@ -58,6 +58,7 @@ const FamilyRow kFamilies[] = {
     {"namco108", shape(206, 128, 64)},
     {"sunsoft_fme7", battery(shape(69, 256, 256)), 0x2000},
     {"vrc2_vrc4_wirings_together", battery(shape(25, 256, 256)), 0x2000},
+    {"vrc1_chr_high_bits", shape(75, 128, 128)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {
