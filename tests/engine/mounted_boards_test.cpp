@@ -59,6 +59,9 @@ const FamilyRow kFamilies[] = {
     {"sunsoft_fme7", battery(shape(69, 256, 256)), 0x2000},
     {"vrc2_vrc4_wirings_together", battery(shape(25, 256, 256)), 0x2000},
     {"vrc1_chr_high_bits", shape(75, 128, 128)},
+    {"vrc6_swapped_lines", battery(shape(26, 256, 256)), 0x2000},
+    {"vrc7_either_line", battery(shape(85, 256, 128)), 0x2000},
+    {"vrc3_chr_ram", battery(shape(73, 128, 0)), 0x2000},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {
