@@ -15,14 +15,7 @@ const CHR_STEP = 2;
 const PRG_WINDOW = 0x4000;  // the banks at 0x8000 and 0xA000 together
 const CHR_WINDOW = 0x2000;
 
-// Swap mode off (VRC4), so 0x8000 follows its register; bit 0 enables a VRC4's
-// PRG-RAM. On a VRC2 the same address is the mirroring register.
-function set_control(d, value) {
-  cpu_write(d, 0x9000 + REG[2], value);
-}
-
 function cpu_dump(d, prg_size, prg_crc) {
-  set_control(d, 0);
   for (local window = 0; window * PRG_WINDOW < prg_size; window++) {
     cpu_write(d, 0x8000, window * 2, 0xA000, window * 2 + 1);
     cpu_read(d, 0x8000, PRG_WINDOW);
