@@ -5,9 +5,44 @@
 #include "sqvm.h"
 
 namespace {
+// A lookup by a constant name keeps in its own instruction, in operand bytes
+// it has no other use for, which node of the table's node array held the name
+// the last time. A table holds a key in one node at most, so a node that still
+// carries the name is the answer whatever happened since (a rehash, a removal,
+// another table); a stale guess costs one compare. The bytes are a cache only:
+// saving a function writes them as zero.
+struct NodeHint {
+  uint8_t* lo = nullptr;  // none: look the name up every time
+  uint8_t* hi = nullptr;  // none: one byte, the first 256 nodes
+  size_t Get() const { return *lo | (hi ? (size_t)*hi << 8 : 0); }
+  void Set(size_t i) {
+    if (i >= (hi ? 0x10000u : 0x100u)) return;
+    *lo = (uint8_t)i;
+    if (hi) *hi = (uint8_t)(i >> 8);
+  }
+};
+inline NodeHint WideHint(const SQInstruction& i) {
+  SQInstruction& m = const_cast<SQInstruction&>(i);
+  return {&m.a2, &m.a3};
+}
+inline NodeHint NarrowHint(const SQInstruction& i) { return {&const_cast<SQInstruction&>(i).a3, nullptr}; }
+
+__attribute__((always_inline)) inline SQTable::Node* HintedNode(const SQTable* t, const SQObject& key, NodeHint hint) {
+  if (!hint.lo || key._type != OT_STRING) return t->GetNode(key);
+  size_t h = hint.Get();
+  if ((SQInteger)h < t->_numofnodes) {
+    SQTable::Node* n = &t->_nodes[h];
+    if (n->key._type == OT_STRING && n->key._unVal.pString == key._unVal.pString) return n;
+  }
+  SQTable::Node* n = t->GetNode(key);
+  if (n) hint.Set((size_t)(n - t->_nodes));
+  return n;
+}
+
 // The field of an instance named `key`, or null when it is not a field.
-__attribute__((always_inline)) inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key) {
-  SQTable::Node* n = in->Class()->_members->GetNode(key);
+__attribute__((always_inline)) inline SQObjectPtr* InstanceField(SQInstance* in, const SQObject& key,
+                                                                  NodeHint hint = {}) {
+  SQTable::Node* n = HintedNode(in->Class()->_members, key, hint);
   if (!n || !(n->val._unVal.nInteger & kMemberField)) return nullptr;
   return &in->_values[(size_t)MemberIndex(n->val._unVal.nInteger)];
 }
@@ -107,9 +142,10 @@ bool SQVM::FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, 
 
 namespace {
 // Where an instance keeps the member `key` (field or shared method), or null.
-__attribute__((always_inline)) inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key) {
+__attribute__((always_inline)) inline const SQObjectPtr* InstanceSlot(SQInstance* in, const SQObject& key,
+                                                                       NodeHint hint) {
   SQClass* cl = in->Class();
-  SQTable::Node* n = cl->_members->GetNode(key);
+  SQTable::Node* n = HintedNode(cl->_members, key, hint);
   if (!n) return nullptr;
   SQInteger m = n->val._unVal.nInteger;
   return (m & kMemberField) ? &in->_values[(size_t)MemberIndex(m)] : &cl->_methods[(size_t)MemberIndex(m)].val;
@@ -118,13 +154,14 @@ __attribute__((always_inline)) inline const SQObjectPtr* InstanceSlot(SQInstance
 // The value of `key` read straight from a table's own slots or an instance's
 // members, when that needs no delegate, metamethod or weak-reference unwrap;
 // null sends the lookup down the general path.
-__attribute__((always_inline)) inline const SQObjectPtr* DirectMember(const SQObject& self, const SQObject& key) {
+__attribute__((always_inline)) inline const SQObjectPtr* DirectMember(const SQObject& self, const SQObject& key,
+                                                                       NodeHint hint) {
   const SQObjectPtr* v = nullptr;
   if (self._type == OT_TABLE) {
-    SQTable::Node* n = self._unVal.pTable->GetNode(key);
+    SQTable::Node* n = HintedNode(self._unVal.pTable, key, hint);
     if (n) v = &n->val;
   } else if (self._type == OT_INSTANCE) {
-    v = InstanceSlot(self._unVal.pInstance, key);
+    v = InstanceSlot(self._unVal.pInstance, key, hint);
   }
   return v && v->_type != OT_WEAKREF ? v : nullptr;
 }
@@ -378,7 +415,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_GETK: L_OP_GETK: {
         const SQObjectPtr& self = R(I.a2);
         const SQObjectPtr& key = ci->literals[I.a1];
-        if (const SQObjectPtr* v = DirectMember(self, key)) {
+        if (const SQObjectPtr* v = DirectMember(self, key, NarrowHint(I))) {
           R(I.a0) = *v;
           DISPATCH();
         }
@@ -463,7 +500,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_GETG: L_OP_GETG: {
         const SQObjectPtr& key = ci->literals[I.a1];
         const SQObjectPtr& self = R(0);
-        if (const SQObjectPtr* v = DirectMember(self, key)) {
+        if (const SQObjectPtr* v = DirectMember(self, key, WideHint(I))) {
           R(I.a0) = *v;
           DISPATCH();
         }
@@ -492,10 +529,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           const SQObjectPtr& k = ci->literals[I.a1];
           SQObjectPtr* slot = nullptr;
           if (self._type == OT_TABLE) {
-            SQTable::Node* n = self._unVal.pTable->GetNode(k);
+            SQTable::Node* n = HintedNode(self._unVal.pTable, k, NarrowHint(I));
             if (n) slot = &n->val;
           } else if (self._type == OT_INSTANCE) {
-            slot = InstanceField(self._unVal.pInstance, k);
+            slot = InstanceField(self._unVal.pInstance, k, NarrowHint(I));
           }
           if (slot) {
             *slot = R(I.a2);

@@ -83,6 +83,17 @@ struct SQInstruction {
 
 const uint8_t kNoReg = 0xFF;
 
+// GETG and PREPCALLG keep in a2 and a3, GETK, PREPCALLK and SETG in a3, where
+// their lookup last found its name; a saved function carries none of that.
+inline SQInstruction WithoutLookupHint(SQInstruction i) {
+  switch (i.op) {
+    case OP_GETG: case OP_PREPCALLG: i.a2 = 0; i.a3 = 0; break;
+    case OP_GETK: case OP_PREPCALLK: case OP_SETG: i.a3 = 0; break;
+    default: break;
+  }
+  return i;
+}
+
 // The jumps on a comparison come in the order of JCMP's comparison codes.
 inline bool IsCompareJump(uint8_t op) { return op >= OP_JLT && op <= OP_JNE; }
 inline int CompareCode(uint8_t jump) { return jump - OP_JLT; }

@@ -63,7 +63,10 @@ struct Writer {
       I32(l.op);
     }
     I32((int32_t)fp->_instructions.size());
-    Bytes(fp->_instructions.data(), fp->_instructions.size() * sizeof(SQInstruction));
+    for (const SQInstruction& i : fp->_instructions) {
+      SQInstruction saved = WithoutLookupHint(i);
+      Bytes(&saved, sizeof saved);
+    }
     I32((int32_t)fp->_functions.size());
     for (auto& f2 : fp->_functions) Proto((SQFunctionProto*)f2._unVal.pRefCounted);
   }

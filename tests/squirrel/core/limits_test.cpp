@@ -170,6 +170,27 @@ SQInteger Suspend(HSQUIRRELVM v) {
 }
 }  // namespace
 
+// Lookups by name remember where they found it; saving a function that has
+// run must still give the bytes it gave before.
+TEST_F(CoreTest, SavedClosureBytesDoNotDependOnHavingRun) {
+  const char* src =
+      "class P { n = 0; function add(k) { n += k; return n; } }"
+      "local p = P(); function twice(x) { return x * 2; }"
+      "g <- 0; for (local i = 0; i < 3; i++) g = twice(p.add(i)); return g;";
+  ASSERT_EQ(sq_compilebuffer(v, src, (SQInteger)strlen(src), "hints", SQFalse), SQ_OK);
+  Buffer before, after;
+  ASSERT_EQ(sq_writeclosure(v, WriteBuf, &before), SQ_OK);
+  sq_pushroottable(v);
+  ASSERT_EQ(sq_call(v, 1, SQTrue, SQFalse), SQ_OK);
+  SQInteger g = 0;
+  sq_getinteger(v, -1, &g);
+  EXPECT_EQ(g, 6);
+  sq_pop(v, 1);
+  ASSERT_EQ(sq_writeclosure(v, WriteBuf, &after), SQ_OK);
+  sq_pop(v, 1);
+  EXPECT_TRUE(before.bytes == after.bytes);
+}
+
 TEST_F(CoreTest, HostDrivenThreadSuspendsAndWakesUp) {
   sq_pushroottable(v);
   sq_pushstring(v, "yieldto", -1);
