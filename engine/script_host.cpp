@@ -191,6 +191,18 @@ void register_native(HSQUIRRELVM vm, const char* name, SQFUNCTION native) {
   sq_pop(vm, 1);
 }
 
+// SCRIPT_FOLDER: where the running script was loaded from, so that scripts
+// of related boards can share one file through dofile.
+void set_script_folder(HSQUIRRELVM vm, const std::string& scriptPath) {
+  const size_t slash = scriptPath.find_last_of("/\\");
+  const std::string folder = slash == std::string::npos ? "." : scriptPath.substr(0, slash);
+  sq_pushroottable(vm);
+  sq_pushstring(vm, "SCRIPT_FOLDER", -1);
+  sq_pushstring(vm, folder.c_str(), static_cast<SQInteger>(folder.size()));
+  sq_newslot(vm, -3, SQFalse);
+  sq_pop(vm, 1);
+}
+
 SQInteger call_entry(HSQUIRRELVM vm, const char* name, TransferJob& job,
                      std::initializer_list<SQInteger> args) {
   const SQInteger top = sq_gettop(vm);
@@ -227,6 +239,7 @@ bool run_mapper_script(TransferJob& job) {
     return false;
   }
   register_natives(vm, job.operation);
+  set_script_folder(vm, job.scriptPath);
 
   bool ok = false;
   if (SQ_FAILED(sqstd_dofile(vm, job.scriptPath.c_str(), SQFalse, SQTrue))) {

@@ -64,6 +64,9 @@ sim::TestRomSpec nes2(int number, int sub, size_t prg_ram, size_t prg_nvram, boo
 
 SaveLayout prg_ram_save(int bytes) { return {bytes, static_cast<size_t>(bytes), 0, 0}; }
 
+// A serial EEPROM of `bytes` at the start of an 8 KB save file.
+SaveLayout eeprom_save(size_t bytes) { return {0x2000, 0, 0, bytes}; }
+
 const std::vector<BoardRow>& rows() {
   static const std::vector<BoardRow> table = {
       {"nrom", mapper(0), {{16, 8}, {32, 8}}, {}, true},
@@ -104,10 +107,25 @@ const std::vector<BoardRow>& rows() {
       {"vrc7a_chr_ram", nes2(85, 2, 0, 0x2000), {{512, 0}}, prg_ram_save(0x2000)},
       {"vrc7_wiring_unknown", with_battery(mapper(85)), {{128, 128}, {256, 256}}, prg_ram_save(0x2000)},
       {"vrc3", with_battery(mapper(73)), {{128, 0}}, prg_ram_save(0x2000)},
+      {"jaleco_ss88006", with_battery(mapper(18)), {{16, 8}, {128, 128}, {256, 128}, {512, 256}},
+       prg_ram_save(0x2000)},
       {"bnrom", mapper(34), {{128, 0}, {32, 0}, {128, 8}}, {}, true},
       {"nina001", mapper(34), {{32, 16}, {64, 64}}, {}},
       {"nina002", submapper(34, 1), {{128, 64}, {64, 8}}, {}},
+      {"bandai_fcg12", submapper(16, 4), {{128, 128}, {256, 256}}, {}},
+      {"bandai_lz93d50_24c02", nes2(16, 5, 0, 256), {{128, 128}, {256, 256}}, eeprom_save(256)},
+      {"bandai_fcg_both_ranges_24c02", with_battery(mapper(16)), {{256, 128}}, eeprom_save(256)},
+      {"bandai_lz93d50_x24c01", with_battery(mapper(159)), {{128, 128}, {256, 256}}, eeprom_save(128)},
+      {"bandai_datach", with_battery(mapper(157)), {{256, 0}}, eeprom_save(256)},
+      {"bandai_lz93d50_sram", with_battery(mapper(153)), {{256, 0}, {512, 0}}, prg_ram_save(0x2000)},
       {"gxrom", mapper(66), {{32, 8}, {64, 16}, {128, 32}}, {}},
+      {"jaleco_jf17", mapper(72), {{128, 128}}, {}},
+      {"jaleco_jf16", submapper(78, 1), {{128, 128}}, {}},
+      {"irem_if12", submapper(78, 3), {{128, 128}}, {}},
+      {"jaleco_jf13", mapper(86), {{128, 64}}, {}},
+      {"jaleco_j87", mapper(87), {{16, 8}, {32, 16}, {32, 32}}, {}},
+      {"jaleco_jf19", mapper(92), {{256, 128}}, {}},
+      {"jaleco_jf11", mapper(140), {{32, 32}, {128, 128}}, {}},
       {"txsrom", with_battery(mapper(118)), {{128, 64}, {256, 128}}, prg_ram_save(0x2000)},
       {"tqrom", mapper(119), {{128, 64}}, {}},
       {"cnrom_chip_select_0", submapper(185, 4), {{32, 8}}, {}},
@@ -227,6 +245,21 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardSave,
                          row_name);
 INSTANTIATE_TEST_SUITE_P(Boards, BoardFlash, ::testing::ValuesIn(rows_where([](const BoardRow& r) { return r.flash; })),
                          row_name);
+
+// The EEPROM saves: a board whose chip never answers (an FCG-1/2 has none)
+// fails instead of saving a file of nothing.
+class EepromSave : public JobTest {};
+
+TEST_F(EepromSave, FailsWhereNoChipAnswers) {
+  sim::TestRomSpec shape = submapper(16, 4);
+  shape.prg_kb = 128;
+  shape.chr_kb = 128;
+  insert(shape);
+  job.ramSize = 0x2000;
+  EXPECT_EQ(run(ReadSram, shipped_script(16), (dir / "game.sav").string()), 0);
+  EXPECT_TRUE(sink.logged_containing("no EEPROM answers on this board"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "game.sav"));
+}
 
 // Every script in mapper/ has a board model and a row here, and the other way round.
 TEST(BoardScripts, EveryScriptHasAModelAndARow) {

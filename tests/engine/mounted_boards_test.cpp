@@ -18,6 +18,7 @@ struct FamilyRow {
   const char* name;
   sim::TestRomSpec shape;
   int ram_size = 0;  // also read the save, filled beforehand
+  size_t chip_ram_at = 0x2000;  // where the file holds a save that is not PRG-RAM
 };
 
 void PrintTo(const FamilyRow& row, std::ostream* os) { *os << row.name; }
@@ -62,6 +63,9 @@ const FamilyRow kFamilies[] = {
     {"vrc6_swapped_lines", battery(shape(26, 256, 256)), 0x2000},
     {"vrc7_either_line", battery(shape(85, 256, 128)), 0x2000},
     {"vrc3_chr_ram", battery(shape(73, 128, 0)), 0x2000},
+    {"jaleco_ss88006_nibble_registers", battery(shape(18, 256, 128)), 0x2000},
+    {"jaleco_latch_at_0x6000", shape(140, 128, 128)},
+    {"bandai_x24c01_bit_by_bit", battery(shape(159, 128, 128)), 0x2000, 0},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {
@@ -132,8 +136,8 @@ TEST_P(MountedBoard, ShippedScriptDumpsThroughTheMount) {
   ASSERT_EQ(run(ReadSram, dir / "game.sav"), 1);
   const std::vector<uint8_t> save = read_file(dir / "game.sav");
   ASSERT_EQ(save.size(), static_cast<size_t>(row.ram_size));
-  // PRG-RAM from the start of the file; a chip's own RAM after 8 KB of PRG-RAM space.
-  const size_t at = dumper.board()->prg_ram().empty() ? 0x2000 : 0;
+  // PRG-RAM from the start of the file; a chip's own RAM where the row says.
+  const size_t at = dumper.board()->prg_ram().empty() ? row.chip_ram_at : 0;
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), save.begin() + at));
 }
 

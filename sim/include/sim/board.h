@@ -130,6 +130,9 @@ class Board {
   BusTarget ciram_target(uint16_t address, Mirroring mirroring) const;
 
   uint8_t read_target(const BusTarget& target);
+  // The board's clock, for chips on it that take time (set_clock replaces what
+  // it returns).
+  const Clock* clock() const { return &clock_; }
   void write_target(const BusTarget& target, uint8_t value);
 
   NesHeader header_;
