@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the tool.
+#   ./setup.sh            the Linux build
+#   ./setup.sh --windows  also the Windows cross build and wine to test it
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
@@ -13,6 +15,11 @@ packages=(
   qttranslations5-l10n fonts-wqy-microhei fonts-ipafont-gothic
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--windows" ]; then
+  # mingw-w64 with POSIX threads (std::thread), GoogleTest's sources to build it
+  # for Windows, and wine to run the Windows programs.
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,10 @@
 #include "device/channel.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "common/system_strings.h"
 #include "device/commands.h"
 #include "device/platform.h"
 
@@ -60,9 +61,9 @@ bool dumper_present() {
 }
 
 bool find_dumper() {
-  const char* override_root = std::getenv(kDumperOverrideEnv);
-  if (override_root && *override_root) {
-    if (has_identity_file(override_root)) return true;
+  const std::optional<std::string> override_root = environment_variable(kDumperOverrideEnv);
+  if (override_root && !override_root->empty()) {
+    if (has_identity_file(*override_root)) return true;
     dumper_drive.clear();
     return false;
   }

@@ -2,11 +2,12 @@
 // page cache is welcome here; only the dumper's volume needs uncached reads.
 #include <cstdio>
 
+#include "common/system_strings.h"
 #include "device/channel.h"
 
 long read_host_file(const char* path, uint8_t* destination, long length, long offset) {
   if (!path || !destination || length < 0 || offset < 0) return 0;
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = open_file(path, "rb");
   if (!file) return 0;
   long got = 0;
   if (std::fseek(file, offset, SEEK_SET) == 0) {
@@ -18,7 +19,7 @@ long read_host_file(const char* path, uint8_t* destination, long length, long of
 
 long write_host_file(const char* path, const uint8_t* source, long length) {
   if (!path || length < 0 || (length > 0 && !source)) return 0;
-  std::FILE* file = std::fopen(path, "wb");
+  std::FILE* file = open_file(path, "wb");
   if (!file) return 0;
   size_t written = length ? std::fwrite(source, 1, static_cast<size_t>(length), file) : 0;
   // fclose flushes the buffered tail; a full disk shows up only there.

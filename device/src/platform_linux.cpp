@@ -13,12 +13,9 @@
 
 #include "device/linux_volumes.h"
 #include "device/platform.h"
+#include "device/sector_reads.h"
 
 namespace {
-
-// O_DIRECT wants offset, length and buffer aligned to the device's logical
-// block size; 4096 covers the 512 and 4096 byte sectors of real media.
-constexpr size_t kDirectAlignment = 4096;
 
 struct FileCloser {
   int fd;
@@ -27,9 +24,8 @@ struct FileCloser {
   }
 };
 
-// Reads until `length` bytes arrived, the file ended, or a read failed. With
-// O_DIRECT a short read that breaks the alignment also ends it (the file ended).
-long read_fully(int fd, uint8_t* destination, size_t length, uint64_t offset, size_t alignment) {
+// Reads until `length` bytes arrived, the file ended, or a read failed.
+long read_fully(int fd, uint8_t* destination, size_t length, uint64_t offset) {
   size_t total = 0;
   while (total < length) {
     ssize_t got = ::pread(fd, destination + total, length - total, static_cast<off_t>(offset + total));
@@ -39,36 +35,16 @@ long read_fully(int fd, uint8_t* destination, size_t length, uint64_t offset, si
     }
     if (got == 0) break;
     total += static_cast<size_t>(got);
-    if (total % alignment != 0) break;
   }
   return static_cast<long>(total);
 }
 
+// One O_DIRECT read: offset, length and buffer are aligned, which O_DIRECT wants.
 long read_direct(int fd, void* destination, size_t length, uint64_t offset) {
-  const uint64_t first = offset & ~static_cast<uint64_t>(kDirectAlignment - 1);
-  const uint64_t end = offset + length;
-  const uint64_t last = (end + kDirectAlignment - 1) & ~static_cast<uint64_t>(kDirectAlignment - 1);
-  const size_t span = static_cast<size_t>(last - first);
-
-  // An aligned request lands straight in the caller's buffer.
-  if (first == offset && span == length && reinterpret_cast<uintptr_t>(destination) % kDirectAlignment == 0) {
-    return read_fully(fd, static_cast<uint8_t*>(destination), length, offset, kDirectAlignment);
+  for (;;) {
+    ssize_t got = ::pread(fd, destination, length, static_cast<off_t>(offset));
+    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
   }
-  void* bounce = nullptr;
-  if (::posix_memalign(&bounce, kDirectAlignment, span ? span : kDirectAlignment) != 0) return -1;
-  long got = read_fully(fd, static_cast<uint8_t*>(bounce), span, first, kDirectAlignment);
-  long delivered = -1;
-  if (got >= 0) {
-    const size_t lead = static_cast<size_t>(offset - first);
-    size_t available = static_cast<size_t>(got) > lead ? static_cast<size_t>(got) - lead : 0;
-    if (available > length) available = length;
-    if (available) std::memcpy(destination, static_cast<uint8_t*>(bounce) + lead, available);
-    delivered = static_cast<long>(available);
-  }
-  const int read_error = errno;
-  std::free(bounce);
-  errno = read_error;  // the caller tells a refused O_DIRECT by EINVAL
-  return delivered;
 }
 
 class LinuxVolumePlatform : public VolumePlatform {
@@ -124,7 +100,9 @@ long read_file_bypassing_cache(const std::string& path, void* destination, size_
   int fd = ::open(path.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
   if (fd >= 0) {
     FileCloser closer{fd};
-    long got = read_direct(fd, destination, length, offset);
+    long got = read_through_sectors(
+        [fd](uint64_t at, void* buffer, size_t size) { return read_direct(fd, buffer, size, at); }, destination,
+        length, offset);
     if (got >= 0 || errno != EINVAL) {
       if (path_taken) *path_taken = UncachedReadPath::direct;
       return got;
@@ -143,7 +121,7 @@ long read_file_bypassing_cache(const std::string& path, void* destination, size_
   FileCloser closer{fd};
   ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
   if (path_taken) *path_taken = UncachedReadPath::advised;
-  return read_fully(fd, static_cast<uint8_t*>(destination), length, offset, 1);
+  return read_fully(fd, static_cast<uint8_t*>(destination), length, offset);
 }
 
 VolumePlatform& system_volume_platform() {

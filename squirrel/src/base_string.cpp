@@ -39,7 +39,9 @@ static bool string_to_number(const SQChar* s, int base, bool* isfloat, SQInteger
     *f = (SQFloat)strtod(s, &end);
   } else {
     if (base != 0 && (base < 2 || base > 36)) return false;
-    *i = (SQInteger)strtol(s, &end, base);
+    // strtoll, not strtol: a 32-bit long (Windows) would saturate where the
+    // 64-bit result keeps its low bits, as script integers do.
+    *i = (SQInteger)strtoll(s, &end, base);
   }
   return end != nullptr && end != s;
 }

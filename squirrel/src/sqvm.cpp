@@ -721,6 +721,18 @@ bool SQVM::Clone(const SQObjectPtr& self, SQObjectPtr& target) {
 
 void FormatFloat(char* buf, size_t size, SQFloat f) { snprintf(buf, size, "%g", (double)f); }
 
+// The usual form of an object names its type and address: "(table : 0x0x55d0...)",
+// "(null : 0x(nil))". The address is printed by hand in the GNU C library's form
+// of %p, because other C libraries print pointers differently (Windows: sixteen
+// upper-case digits) and a script must see the same text everywhere.
+static void FormatObjectAddress(char* buf, size_t size, const char* type, const void* address) {
+  if (!address) {
+    snprintf(buf, size, "(%s : 0x(nil))", type);
+    return;
+  }
+  snprintf(buf, size, "(%s : 0x0x%llx)", type, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(address)));
+}
+
 bool SQVM::ToString(const SQObjectPtr& o, SQObjectPtr& res) {
   char buf[64];
   switch (o._type) {
@@ -738,14 +750,14 @@ bool SQVM::ToString(const SQObjectPtr& o, SQObjectPtr& res) {
         if (!CallMetaMethod(mm, 1, res)) return false;
         if (res._type == OT_STRING) return true;
         // Anything but a string from _tostring is ignored for the usual form.
-        snprintf(buf, sizeof buf, "(%s : 0x%p)", GetTypeName(self._type), (void*)self._unVal.pRefCounted);
+        FormatObjectAddress(buf, sizeof buf, GetTypeName(self._type), self._unVal.pRefCounted);
         res = MakeString(_ss, buf);
         return true;
       }
     }
     // fallthrough
     default:
-      snprintf(buf, sizeof buf, "(%s : 0x%p)", GetTypeName(o._type), (void*)o._unVal.pRefCounted);
+      FormatObjectAddress(buf, sizeof buf, GetTypeName(o._type), o._unVal.pRefCounted);
       break;
   }
   res = MakeString(_ss, buf);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sqstdio.h"
+#include "std_os.h"
 #include "std_stream.h"
 #include "std_util.h"
 
@@ -195,7 +196,7 @@ void add_std_stream(HSQUIRRELVM v, const char* name, FILE* f) {
 
 extern "C" {
 
-SQFILE sqstd_fopen(const SQChar* filename, const SQChar* mode) { return std::fopen(filename, mode); }
+SQFILE sqstd_fopen(const SQChar* filename, const SQChar* mode) { return sqstd_os::open_file(filename, mode); }
 
 SQInteger sqstd_fread(SQUserPointer buffer, SQInteger size, SQInteger count, SQFILE file) {
   return static_cast<SQInteger>(
@@ -215,7 +216,16 @@ SQInteger sqstd_fseek(SQFILE file, SQInteger offset, SQInteger origin) {
     case SQ_SEEK_SET: whence = SEEK_SET; break;
     default: return -1;
   }
-  return std::fseek(static_cast<FILE*>(file), offset, whence);
+  FILE* f = static_cast<FILE*>(file);
+  // A seek before the start fails and must leave the stream as it was; some C
+  // libraries (Windows') clear the end-of-file flag even then, so the target
+  // is checked here first where that is cheap.
+  if (whence == SEEK_SET && offset < 0) return -1;
+  if (whence == SEEK_CUR) {
+    const long here = std::ftell(f);
+    if (here >= 0 && here + offset < 0) return -1;
+  }
+  return std::fseek(f, offset, whence);
 }
 
 SQInteger sqstd_ftell(SQFILE file) { return static_cast<SQInteger>(std::ftell(static_cast<FILE*>(file))); }

@@ -1,6 +1,7 @@
 // The math library: the C math functions over script numbers, rand/srand
 // and the RAND_MAX and PI constants.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "sqstdmath.h"
@@ -53,15 +54,63 @@ SQInteger math_abs(HSQUIRRELVM v) {
   return 1;
 }
 
+// rand/srand draw from the additive generator of the GNU C library's rand()
+// (x[n] = x[n-3] + x[n-31], seeded through a Lehmer sequence, the first 310
+// draws discarded), so a script sees the same numbers and the same RAND_MAX on
+// every platform; the Windows C library's rand() tops out at 32767.
+class ScriptRandom {
+ public:
+  static constexpr SQInteger kMax = 2147483647;
+
+  ScriptRandom() { seed(1); }
+
+  void seed(uint32_t start) {
+    int32_t word = static_cast<int32_t>(start ? start : 1);
+    state_[0] = word;
+    for (int i = 1; i < kDegree; ++i) {
+      // 16807 * word mod (2^31 - 1) without overflow (Schrage's method).
+      const int64_t high = word / 127773, low = word % 127773;
+      int64_t next = 16807 * low - 2836 * high;
+      if (next < 0) next += 2147483647;
+      word = static_cast<int32_t>(next);
+      state_[i] = word;
+    }
+    front_ = kSeparation;
+    rear_ = 0;
+    for (int i = 0; i < kDegree * 10; ++i) draw();
+  }
+
+  SQInteger draw() {
+    const uint32_t sum = static_cast<uint32_t>(state_[front_]) + static_cast<uint32_t>(state_[rear_]);
+    state_[front_] = static_cast<int32_t>(sum);
+    front_ = (front_ + 1) % kDegree;
+    rear_ = (rear_ + 1) % kDegree;
+    return static_cast<SQInteger>(sum >> 1);
+  }
+
+ private:
+  static constexpr int kDegree = 31;
+  static constexpr int kSeparation = 3;
+  int32_t state_[kDegree];
+  int front_ = 0;
+  int rear_ = 0;
+};
+
+// One sequence for the process, as with the C library's rand().
+ScriptRandom& script_random() {
+  static ScriptRandom random;
+  return random;
+}
+
 SQInteger math_srand(HSQUIRRELVM v) {
   SQInteger start = 0;
   sq_getinteger(v, 2, &start);
-  std::srand(static_cast<unsigned>(start));
+  script_random().seed(static_cast<uint32_t>(start));
   return 0;
 }
 
 SQInteger math_rand(HSQUIRRELVM v) {
-  sq_pushinteger(v, std::rand());
+  sq_pushinteger(v, script_random().draw());
   return 1;
 }
 
@@ -91,7 +140,7 @@ const SQRegFunction kMathFunctions[] = {
 extern "C" SQRESULT sqstd_register_mathlib(HSQUIRRELVM v) {
   sqstd_util::register_functions(v, kMathFunctions);
   sq_pushstring(v, "RAND_MAX", -1);
-  sq_pushinteger(v, RAND_MAX);
+  sq_pushinteger(v, ScriptRandom::kMax);
   sq_newslot(v, -3, SQFalse);
   sq_pushstring(v, "PI", -1);
   sq_pushfloat(v, static_cast<SQFloat>(3.14159265358979323846));

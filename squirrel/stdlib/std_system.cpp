@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "sqstdsystem.h"
+#include "std_os.h"
 #include "std_util.h"
 
 namespace {
@@ -12,16 +14,16 @@ namespace {
 SQInteger sys_getenv(HSQUIRRELVM v) {
   const SQChar* name;
   sq_getstring(v, 2, &name);
-  const char* value = std::getenv(name);
-  if (!value) return 0;
-  sq_pushstring(v, value, -1);
+  std::string value;
+  if (!sqstd_os::get_environment(name, &value)) return 0;
+  sq_pushstring(v, value.c_str(), static_cast<SQInteger>(value.size()));
   return 1;
 }
 
 SQInteger sys_system(HSQUIRRELVM v) {
   const SQChar* cmd;
   sq_getstring(v, 2, &cmd);
-  sq_pushinteger(v, std::system(cmd));
+  sq_pushinteger(v, sqstd_os::run_command(cmd));
   return 1;
 }
 
@@ -38,7 +40,7 @@ SQInteger sys_time(HSQUIRRELVM v) {
 SQInteger sys_remove(HSQUIRRELVM v) {
   const SQChar* path;
   sq_getstring(v, 2, &path);
-  if (std::remove(path) != 0) return sq_throwerror(v, "remove() failed");
+  if (sqstd_os::remove_file(path) != 0) return sq_throwerror(v, "remove() failed");
   return 0;
 }
 
@@ -46,7 +48,7 @@ SQInteger sys_rename(HSQUIRRELVM v) {
   const SQChar *from, *to;
   sq_getstring(v, 2, &from);
   sq_getstring(v, 3, &to);
-  if (std::rename(from, to) != 0) return sq_throwerror(v, "rename() failed");
+  if (sqstd_os::rename_file(from, to) != 0) return sq_throwerror(v, "rename() failed");
   return 0;
 }
 
@@ -67,9 +69,8 @@ SQInteger sys_date(HSQUIRRELVM v) {
     t = static_cast<time_t>(it);
   }
   if (top >= 3) sq_getinteger(v, 3, &kind);
-  struct tm parts;
-  struct tm* ok = kind == 'u' ? gmtime_r(&t, &parts) : localtime_r(&t, &parts);
-  if (!ok) return sq_throwerror(v, "crt api failure");
+  std::tm parts;
+  if (!sqstd_os::break_down_time(t, kind == 'u', &parts)) return sq_throwerror(v, "crt api failure");
   sq_newtable(v);
   set_field(v, "sec", parts.tm_sec);
   set_field(v, "min", parts.tm_min);

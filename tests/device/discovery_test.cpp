@@ -7,6 +7,7 @@
 
 #include "device/channel.h"
 #include "fake_volume_platform.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_P(DeviceDiscovery, FindsTheDumper) {
     if (v.identity) scope.fake.add_identity_file(v.root, static_cast<uint8_t>(0x40 + scope.fake.volume_list.size()));
   }
   if (c.override_root) {
-    setenv(kDumperOverrideEnv, c.override_root, 1);
+    set_test_environment(kDumperOverrideEnv, c.override_root);
     if (c.override_has_identity) scope.fake.add_identity_file(c.override_root, 0x77);
   }
 
@@ -102,7 +103,7 @@ TEST(DeviceDiscoveryIdentity, ShortIdentityFileDoesNotQualify) {
 
 TEST(DeviceDiscoveryIdentity, EmptyOverrideIsIgnored) {
   FakeVolumeScope scope;
-  setenv(kDumperOverrideEnv, "", 1);
+  set_test_environment(kDumperOverrideEnv, "");
   scope.fake.add_volume("/media/a", true);
   scope.fake.add_identity_file("/media/a");
   EXPECT_TRUE(find_dumper());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "device/channel.h"
+#include "test_platform.h"
 
 void FakeVolumePlatform::add_identity_file(const std::string& root, uint8_t fill) {
   std::vector<uint8_t>& bytes = files[root + "/" + kIdentityFile];
@@ -36,14 +37,14 @@ long FakeVolumePlatform::write_file(const std::string& path, const void* src, si
 }
 
 FakeVolumeScope::FakeVolumeScope() {
-  unsetenv(kDumperOverrideEnv);
+  set_test_environment(kDumperOverrideEnv, nullptr);
   set_volume_platform(&fake);
   dumper_drive = "/dumper";
 }
 
 FakeVolumeScope::~FakeVolumeScope() {
   set_volume_platform(nullptr);
-  unsetenv(kDumperOverrideEnv);
+  set_test_environment(kDumperOverrideEnv, nullptr);
   dumper_drive.clear();
 }
 

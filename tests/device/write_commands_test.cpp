@@ -1,7 +1,9 @@
 // The write commands, byte-exact as command files, reached through DeviceOps
 // where they are entries of it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <cstring>
 #include <fstream>
@@ -192,8 +194,10 @@ TEST_F(DeviceWriteCommands, UnwritableCommandFileAndNonsenseSizesReportZero) {
 #endif
 
 TEST(DeviceWriteCommandsMemory, RequestThatCannotBeAllocatedWritesNothing) {
-#ifdef DEVICE_UNDER_ASAN
+#if defined(DEVICE_UNDER_ASAN)
   GTEST_SKIP() << "address-space limits do not mix with the sanitizer's shadow memory";
+#elif defined(_WIN32)
+  GTEST_SKIP() << "address-space limits are a POSIX facility";
 #else
   // In a child: cap the address space, then ask for a byte write of 2 MiB of
   // data (1 GiB of blocks). The call must fail and leave the command file alone.

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <common/crc32.h>
 
@@ -196,6 +198,7 @@ TEST_F(JobTest, FailedDumpLeavesAnExistingFileUntouched) {
   EXPECT_TRUE(read_file(out) == old);
 }
 
+#ifndef _WIN32  // file-size limits are a POSIX facility
 // A disk that fills up part way: the file-size limit makes the write stop short.
 TEST_F(JobTest, WriteThatStopsShortKeepsTheExistingFile) {
   insert({0, 32, 8});
@@ -223,6 +226,7 @@ TEST_F(JobTest, WriteThatStopsShortKeepsTheExistingFile) {
   for (const auto& e : std::filesystem::directory_iterator(dir))
     EXPECT_TRUE(e.path() == out || e.path().extension() == ".nut") << e.path();
 }
+#endif
 
 // A folder that cannot take the file is found out before the cartridge is
 // read: the user does not wait for a dump that cannot be saved.

@@ -19,6 +19,7 @@
 #include <sim/virtual_dumper.h>
 
 #include "engine/transfer_job.h"
+#include "test_platform.h"
 
 struct LogLine {
   std::string context;
@@ -95,10 +96,9 @@ class ReadRecordingVolume : public sim::InProcessVolume {
 class JobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv(kDumperOverrideEnv);
-    std::string pattern = (std::filesystem::temp_directory_path() / "vu3-engine-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    set_test_environment(kDumperOverrideEnv, nullptr);
+    dir = make_scratch_folder("vu3-engine");
+    ASSERT_FALSE(dir.empty());
     set_volume_platform(&volume);
     job.sink = &sink;
   }

@@ -14,6 +14,7 @@
 #include "sim/in_process_volume.h"
 #include "sim/virtual_dumper.h"
 #include "sim_test_support.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ sim::TestRomSpec mmc1_spec(uint8_t pattern) {
 class DeviceOnVirtualDumper : public testing::Test {
  protected:
   void SetUp() override {
-    unsetenv(kDumperOverrideEnv);
+    set_test_environment(kDumperOverrideEnv, nullptr);
     dumper.set_clock([this] { return now; });
     set_volume_platform(&volume);
   }
