@@ -2,12 +2,12 @@
 // system language picks (with Qt's own texts and fonts for that language),
 // then the main window until it is closed.
 #include <QApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
 
 #include "engine/app_data.h"
+#include "engine/core_path_qt.h"
 #include "ui/tab_dialog.h"
 #include "ui/translation_choice.h"
 
@@ -18,11 +18,11 @@ int main(int argc, char* argv[]) {
   // Installed before any widget exists: every text is translated when its widget is built.
   // The translation comes from the first data folder that holds the file the language picks.
   InterfaceTranslators translators;
-  const std::string wanted = QFile::encodeName(translationFileFor(QLocale()).mid(1)).toStdString();
+  const std::string wanted = corePath(translationFileFor(QLocale()).mid(1));
   const std::string folder = folder_holding(default_data_folders(), wanted);
   if (!folder.empty())
-    installInterfaceLanguage(app, translators, QFile::decodeName(folder.c_str()),
-                             QLibraryInfo::location(QLibraryInfo::TranslationsPath), QLocale());
+    installInterfaceLanguage(app, translators, qtPath(folder), QLibraryInfo::location(QLibraryInfo::TranslationsPath),
+                             QLocale());
 
   TabDialog window;
   window.show();

@@ -13,18 +13,26 @@
 
 namespace {
 
+// Paths are shown to the user (a missing script names its path), so they are
+// spelt the system's way.
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
 std::string joined(const std::string& folder, const std::string& relative) {
   if (folder.empty()) return relative;
   const char last = folder.back();
   if (last == '/' || last == '\\') return folder + relative;
-  return folder + "/" + relative;
+  return folder + kSeparator + relative;
 }
 
 }  // namespace
 
 bool path_exists(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::path(path), ignored);
+  return std::filesystem::exists(std::filesystem::u8path(path), ignored);
 }
 
 std::vector<std::string> data_folders_for(const std::string& exeFolder) {
@@ -41,7 +49,7 @@ std::string folder_holding(const std::vector<std::string>& folders, const std::s
 }
 
 std::string mapper_script_path(const std::vector<std::string>& folders, int mapper) {
-  const std::string script = "mapper/" + std::to_string(mapper) + ".nut";
+  const std::string script = std::string("mapper") + kSeparator + std::to_string(mapper) + ".nut";
   std::string folder = folder_holding(folders, script);
   if (folder.empty()) folder = folder_holding(folders, "mapper");
   if (folder.empty() && !folders.empty()) folder = folders.front();

@@ -19,7 +19,8 @@ std::vector<std::string> data_folders_for(const std::string& exeFolder);
 // data_folders_for(executable_folder()).
 std::vector<std::string> default_data_folders();
 
-// True when a file or folder exists at `path` (local 8-bit encoding).
+// True when a file or folder exists at `path` (UTF-8 on Windows, see
+// common/system_strings.h).
 bool path_exists(const std::string& path);
 
 // The first folder of `folders` that holds `relative` (a file or folder), or an

@@ -1,7 +1,7 @@
 #include "engine/famicom_thread.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include "engine/core_path_qt.h"
 
 #include "engine/throttled_sink.h"
 
@@ -56,8 +56,8 @@ void FamicomThread::start(Priority priority) {
 }
 
 void FamicomThread::describe(const JobRequest& request) {
-  filePath = QFile::decodeName(request.filePath.c_str());
-  scriptPath = QFile::decodeName(request.scriptPath.c_str());
+  filePath = qtPath(request.filePath);
+  scriptPath = qtPath(request.scriptPath);
   mmcType = request.mmcType;
   prgSize = request.prgSize;
   chrSize = request.chrSize;
@@ -70,8 +70,8 @@ void FamicomThread::describe(const JobRequest& request) {
 
 void FamicomThread::run() {
   JobRequest request;
-  request.filePath = QFile::encodeName(filePath).toStdString();
-  request.scriptPath = QFile::encodeName(scriptPath).toStdString();
+  request.filePath = corePath(filePath);
+  request.scriptPath = corePath(scriptPath);
   request.mmcType = mmcType;
   request.prgSize = prgSize;
   request.chrSize = chrSize;

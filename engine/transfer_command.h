@@ -12,7 +12,7 @@ struct TransferJob;
 // A line for the log: a fixed English text (translated by the front end in
 // the context "MainTab"; none when null) with its places %1, %2 ... filled
 // from `args` after the translation, followed by `detail`, shown as it is
-// (a path, in the local 8-bit encoding; so are the args).
+// (a path: the file system's own bytes, UTF-8 on Windows; so are the args).
 struct CommandLine {
   const char* text = nullptr;
   std::string detail;
@@ -41,8 +41,8 @@ struct TransferSettings {
 // The job fields a command fills: the settings as they were, the file and the
 // mapper script. The Operation is the front end's to choose.
 struct JobRequest : TransferSettings {
-  std::string filePath;    // local 8-bit encoding
-  std::string scriptPath;  // local 8-bit encoding
+  std::string filePath;    // UTF-8 on Windows (see common/system_strings.h)
+  std::string scriptPath;  // UTF-8 on Windows (see common/system_strings.h)
 };
 
 // Read RAM and Write RAM need a RAM size: false, with "Please set ram size."

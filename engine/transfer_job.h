@@ -34,8 +34,8 @@ struct TransferJob {
   // Raised by the Cancel button from the GUI thread; only the erase polls read it.
   // Cleared before a job is handed to its thread, never by run() itself.
   std::atomic<int> cancelFlag{0};
-  std::string filePath;    // local 8-bit encoding
-  std::string scriptPath;  // local 8-bit encoding
+  std::string filePath;    // UTF-8 on Windows (see common/system_strings.h)
+  std::string scriptPath;  // UTF-8 on Windows (see common/system_strings.h)
   int operation = DumpRom;
   int mmcType = 0;
   int prgSize = 0;

@@ -1,9 +1,8 @@
 // The four transfer commands of the operations tab: ask for a file, make the
 // checks that can be made at once (the engine's, shared with the command
 // line), hand the job to the worker and start it.
-#include <QFile>
-
 #include "engine/app_data.h"
+#include "engine/core_path_qt.h"
 #include "engine/famicom_thread.h"
 #include "engine/placeholders.h"
 #include "engine/transfer_command.h"
@@ -17,26 +16,24 @@ namespace {
 
 const QString kStartFolder = QStringLiteral(".");
 
-std::string localName(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
 }  // namespace
 
 QString MainTab::applicationFolder() const {
-  return dataFolders.empty() ? QString() : QFile::decodeName(dataFolders.front().c_str());
+  return dataFolders.empty() ? QString() : qtPath(dataFolders.front());
 }
 
-void MainTab::setApplicationFolder(const QString& folder) { dataFolders = {localName(folder)}; }
+void MainTab::setApplicationFolder(const QString& folder) { dataFolders = {corePath(folder)}; }
 
 QString MainTab::scriptPathFor(int mapper) const {
-  return QFile::decodeName(mapper_script_path(dataFolders, mapper).c_str());
+  return qtPath(mapper_script_path(dataFolders, mapper));
 }
 
 void MainTab::show(const CommandReport& report) {
   for (const CommandLine& line : report.lines) {
     std::vector<std::u16string> args;
-    for (const std::string& arg : line.args) args.push_back(QFile::decodeName(arg.c_str()).toStdU16String());
+    for (const std::string& arg : line.args) args.push_back(qtPath(arg).toStdU16String());
     const std::u16string text = line.text ? tr(line.text).toStdU16String() : std::u16string();
-    info(QString::fromStdU16String(fill_placeholders(text, args)) + QFile::decodeName(line.detail.c_str()));
+    info(QString::fromStdU16String(fill_placeholders(text, args)) + qtPath(line.detail));
   }
   if (report.closeWithSeparator) log->appendSeparator();
 }
@@ -65,7 +62,7 @@ bool MainTab::scriptPresent() {
 bool MainTab::prepareJob(const QString& fileName) {
   JobRequest request;
   CommandReport report;
-  if (!prepare_job(dataFolders, localName(fileName), transferSettings(), &request, &report)) {
+  if (!prepare_job(dataFolders, corePath(fileName), transferSettings(), &request, &report)) {
     show(report);
     return false;
   }
@@ -139,7 +136,7 @@ void MainTab::push_write_flash() {
 
   FlashImage image;
   CommandReport report;
-  if (!read_flash_image(localName(fileName), &image, &report)) return show(report);
+  if (!read_flash_image(corePath(fileName), &image, &report)) return show(report);
   // The header names the mapper; the selection stays even if no script exists for it.
   settings->selectMmcType(image.mapper);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/app_data.h"
+#include "test_platform.h"
 
 namespace {
 
@@ -14,9 +15,8 @@ namespace fs = std::filesystem;
 class DataFolders : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vu3-data-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = make_scratch_folder("vu3-data");
+    ASSERT_FALSE(root.empty());
     beside = root / "bin";
     installed = root / "share" / "vu3";
     fs::create_directories(beside);

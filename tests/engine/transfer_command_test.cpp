@@ -81,7 +81,7 @@ TEST_F(JobTest, PreparedRequestRunsTheJobItDescribes) {
   JobRequest request;
   CommandReport report;
   ASSERT_TRUE(prepare_job({VU3_MAPPER_DIR "/.."}, out, settings, &request, &report));
-  EXPECT_EQ(request.scriptPath, VU3_MAPPER_DIR "/../mapper/0.nut");
+  EXPECT_EQ(request.scriptPath, (std::filesystem::path(VU3_MAPPER_DIR "/..") / "mapper" / "0.nut").string());
   load_job(job, request, DumpRom);
   job.run();
   EXPECT_EQ(sink.results, std::vector<int>{1});

@@ -100,7 +100,8 @@ uint16_t crc16(const uint8_t* data, size_t length);
 // Path of a file in the root folder of the dumper's volume.
 std::string dumper_file(const char* name);
 
-// Files on the PC's own disks, by path in the local 8-bit encoding.
+// Files on the PC's own disks, by path (UTF-8 on Windows, see
+// common/system_strings.h).
 // read_host_file: bytes read from `offset`, 0 when the file cannot be opened
 // (or no destination is given). write_host_file: create-or-truncate and one
 // write; bytes written, 0 when it cannot be created, -1 when the write fails.
