@@ -10,13 +10,15 @@
 #include "cli/output.h"
 #include "cli/platform.h"
 #include "cli/usage.h"
+#include "common/system_strings.h"
 #include "device/channel.h"
 #include "engine/app_data.h"
 #include "engine/translatable.h"
 
 int main(int argc, char** argv) {
   prepare_console();
-  const std::vector<std::string> words(argv + 1, argv + argc);
+  std::vector<std::string> words = program_arguments(argc, argv);
+  if (!words.empty()) words.erase(words.begin());
   const std::vector<std::string> dataFolders = default_data_folders();
 
   // The window's choice of translation file, from the same folders.

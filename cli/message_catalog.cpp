@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -54,7 +55,7 @@ uint32_t qm_hash(const std::string& sourceAndComment) {
 }
 
 bool MessageCatalog::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
   if (!in) {
     load_bytes({});
     return false;

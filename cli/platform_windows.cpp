@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cli/platform.h"
+#include "common/system_strings.h"
 
 namespace {
 
@@ -39,7 +40,11 @@ std::string system_messages_language() {
   return ascii;
 }
 
-void set_environment(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
+// The wide form, so a folder with any name reaches the core intact (it reads the
+// environment as UTF-16 too).
+void set_environment(const char* name, const std::string& value) {
+  _wputenv_s(wide_from_utf8(name).c_str(), wide_from_utf8(value).c_str());
+}
 
 void watch_interrupts(void (*pressed)()) {
   interruptHook = pressed;

@@ -1,6 +1,8 @@
 // Loading the file a job works from (POSIX). The file is opened without
 // blocking and looked at before a byte is read: a FIFO or a device chosen by
 // mistake must be refused, not waited on.
+#ifndef _WIN32  // the Windows form is in read_job_file_windows.cpp
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,3 +53,5 @@ bool read_job_file(const std::string& path, std::vector<uint8_t>& bytes, FilePro
   bytes.resize(got);
   return true;
 }
+
+#endif  // _WIN32

@@ -7,6 +7,8 @@
 // (O_TMPFILE): a tool that is killed, or that leaves while a job hangs in the
 // device, then leaves nothing behind. Elsewhere it is a named file beside the
 // target, removed on every way out short of a crash.
+#ifndef _WIN32  // the Windows form is in result_file_windows.cpp
+
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -201,3 +203,5 @@ bool ResultFile::commit(const uint8_t* data, size_t length, FileProblem* problem
   state_.reset();
   return true;
 }
+
+#endif  // _WIN32

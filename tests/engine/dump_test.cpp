@@ -234,11 +234,12 @@ TEST_F(JobTest, AnUnwritableTargetFailsBeforeTheFirstCartridgeRead) {
   struct Case {
     std::string target;
     int error;
+    unsigned long windows_error;
   };
   const Case cases[] = {
-      {(dir / "no-such-folder" / "x.nes").string(), ENOENT},
+      {(dir / "no-such-folder" / "x.nes").string(), ENOENT, 3 /* ERROR_PATH_NOT_FOUND */},
 #ifdef __linux__
-      {"/sys/vu3-dump.nes", EACCES},
+      {"/sys/vu3-dump.nes", EACCES, 0},
 #endif
   };
   ReadRecordingVolume reads(dumper);
@@ -258,7 +259,7 @@ TEST_F(JobTest, AnUnwritableTargetFailsBeforeTheFirstCartridgeRead) {
       EXPECT_TRUE(reads.offsets.empty()) << reads.offsets.size() << " cartridge reads";
       EXPECT_EQ(sink.texts("FamicomThread"),
                 (std::vector<std::string>{"Save file error.",
-                                          "Could not write " + c.target + ": " + std::strerror(c.error)}));
+                                          "Could not write " + c.target + ": " + file_reason(c.error, c.windows_error)}));
       EXPECT_TRUE(sink.texts("QObject").empty()) << "no script entry ran";
     }
   }

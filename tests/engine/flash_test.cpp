@@ -75,7 +75,7 @@ TEST_F(JobTest, MissingImageFileFailsToLoad) {
   const std::string absent = (dir / "absent.nes").string();
   EXPECT_EQ(run(FlashRom, shipped_script(0), absent), 0);
   EXPECT_EQ(sink.texts("FamicomThread"),
-            (std::vector<std::string>{"Load file failed.", "Could not read " + absent + ": " + std::strerror(ENOENT)}));
+            (std::vector<std::string>{"Load file failed.", "Could not read " + absent + ": " + file_reason(ENOENT, 2 /* ERROR_FILE_NOT_FOUND */)}));
 }
 
 // Cancel is only looked at by the erase polls.

@@ -1,9 +1,9 @@
 // The files a job reads and writes on the PC: the result file replaces its
 // target only when complete, never leaves a stray file, keeps links and
 // permissions, and copes with long names; a loaded file must be a regular one.
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include "engine/job_files.h"
 #include "job_fixture.h"
@@ -27,9 +27,8 @@ bool whole_utf8(const std::string& text) {
 class ResultFileTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vu3-result-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = make_scratch_folder("vu3-result");
+    ASSERT_FALSE(dir.empty());
     ResultFile::use_named_temporaries_only(GetParam());
   }
   void TearDown() override {
@@ -39,7 +38,7 @@ class ResultFileTest : public ::testing::TestWithParam<bool> {
 
   std::vector<std::string> entries() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().u8string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -76,10 +75,10 @@ TEST_P(ResultFileTest, ANameAtTheLengthLimitStillGetsATemporaryFile) {
   while (name.size() < 251) name += "\xC3\xA9";  // é, from an odd offset on
   name += ".nes";
   ASSERT_EQ(name.size(), 255u);
-  const fs::path target = dir / name;
+  const fs::path target = dir / fs::u8path(name);
   ResultFile file;
   FileProblem problem;
-  ASSERT_TRUE(file.create(target.string(), &problem)) << problem.reason;
+  ASSERT_TRUE(file.create(target.u8string(), &problem)) << problem.reason;
   for (const std::string& entry : entries()) EXPECT_TRUE(whole_utf8(entry)) << "a character cut in two";
   ASSERT_TRUE(file.commit(bytes.data(), bytes.size(), &problem)) << problem.reason;
   EXPECT_EQ(read_file(target), bytes);
@@ -87,6 +86,9 @@ TEST_P(ResultFileTest, ANameAtTheLengthLimitStillGetsATemporaryFile) {
 }
 
 TEST_P(ResultFileTest, ALinkKeepsPointingAtTheReplacedFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need an administrator on Windows";
+#endif
   fs::create_directory(dir / "real");
   const fs::path real = dir / "real" / "game.nes";
   write_file(real, {9});
@@ -117,7 +119,11 @@ TEST_P(ResultFileTest, RefusesWithTheSystemsReason) {
   };
   const Case cases[] = {
       {dir / "missing-folder" / "x.nes", ENOENT},
+#ifdef _WIN32
+      {dir / "plain" / "x.nes", ENOENT},  // Windows: "The system cannot find the path specified."
+#else
       {dir / "plain" / "x.nes", ENOTDIR},
+#endif
       {dir, EISDIR},
 #ifdef __linux__
       {"/sys/vu3-result.nes", EACCES},  // a folder nobody may write to, root included
@@ -129,7 +135,12 @@ TEST_P(ResultFileTest, RefusesWithTheSystemsReason) {
     FileProblem problem;
     EXPECT_FALSE(file.create(c.target.string(), &problem));
     EXPECT_EQ(problem.error, c.error);
+#ifdef _WIN32
+    // Windows' own words where Windows gave the error, in the user's language.
+    EXPECT_FALSE(problem.reason.empty());
+#else
     EXPECT_EQ(problem.reason, std::generic_category().message(c.error));
+#endif
     EXPECT_FALSE(problem.path.empty());
   }
 }
@@ -138,18 +149,23 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, ResultFileTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Named" : "AsTheSystemAllows"; });
 
 TEST(ReadJobFile, TakesOnlyARegularFile) {
-  std::string pattern = (fs::temp_directory_path() / "vu3-load-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
+  const fs::path dir = make_scratch_folder("vu3-load");
+  ASSERT_FALSE(dir.empty());
   write_file(dir / "save.sav", std::vector<uint8_t>(300, 7));
-  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+#ifdef _WIN32
+  // A device is refused before it is read: a console or a port would wait.
+  const std::string fifo = "NUL";
+#else
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
 
   std::vector<uint8_t> bytes;
   FileProblem problem;
   EXPECT_TRUE(read_job_file((dir / "save.sav").string(), bytes, &problem));
   EXPECT_EQ(bytes, std::vector<uint8_t>(300, 7));
   // A FIFO without a writer would block an ordinary read for ever.
-  EXPECT_FALSE(read_job_file((dir / "fifo").string(), bytes, &problem));
+  EXPECT_FALSE(read_job_file(fifo, bytes, &problem));
   EXPECT_EQ(problem.error, EINVAL);
   EXPECT_FALSE(read_job_file((dir / "absent").string(), bytes, &problem));
   EXPECT_EQ(problem.error, ENOENT);

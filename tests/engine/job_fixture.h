@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,19 @@
 
 #include "engine/transfer_job.h"
 #include "test_platform.h"
+#ifdef _WIN32
+#include "engine/windows_file_problem.h"
+#endif
+
+// What the log says after a path when a file operation failed: the C library's
+// words for `posix_error`, or on Windows the system's own for `windows_error`.
+inline std::string file_reason(int posix_error, unsigned long windows_error) {
+#ifdef _WIN32
+  return windows_reason(windows_error);
+#else
+  return std::strerror(posix_error);
+#endif
+}
 
 struct LogLine {
   std::string context;

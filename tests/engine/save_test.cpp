@@ -1,5 +1,7 @@
 // Save memory: read into a file, write back from a file.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -63,16 +65,20 @@ TEST_F(JobTest, SaveWriteRefusesWhatIsNotARegularFile) {
   sim::TestRomSpec shape{1, 128, 32};
   shape.battery = true;
   insert(shape);
-  const auto fifo = dir / "pipe.sav";
+#ifdef _WIN32
+  const std::string fifo = "NUL";  // a device
+#else
+  const std::string fifo = (dir / "pipe.sav").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
   job.ramSize = 8192;
   for (const int operation : {WriteSram, FlashRom}) {
     sink = RecordingSink{};
     dumper.clear_blocks();
-    EXPECT_EQ(run(operation, shipped_script(1), fifo.string()), 0);
+    EXPECT_EQ(run(operation, shipped_script(1), fifo), 0);
     EXPECT_EQ(sink.texts("FamicomThread"),
               (std::vector<std::string>{"Load file failed.",
-                                        "Could not read " + fifo.string() + ": " + std::strerror(EINVAL)}));
+                                        "Could not read " + fifo + ": " + std::strerror(EINVAL)}));
     for (const auto& b : dumper.blocks()) EXPECT_EQ(b.opcode, OP_INIT);
   }
 }
