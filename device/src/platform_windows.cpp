@@ -153,6 +153,23 @@ class WindowsVolumePlatform : public VolumePlatform {
     if (!file.close()) return -1;
     return static_cast<long>(total);
   }
+
+  // The volume's serial number and the root folder's file index: together what
+  // the device and inode numbers are on Linux. An unplugged drive cannot be
+  // opened at all.
+  bool volume_identity(const std::string& root, std::string* identity) override {
+    std::wstring folder = windows_path(root);
+    if (folder.empty()) return false;
+    if (folder.back() == L':') folder += L'\\';
+    QuietDriveErrors quiet;
+    Handle handle(CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!handle.valid() || !GetFileInformationByHandle(handle.get(), &info)) return false;
+    *identity = std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(info.nFileIndexHigh) + ":" +
+                std::to_string(info.nFileIndexLow);
+    return true;
+  }
 };
 
 }  // namespace

@@ -163,6 +163,21 @@ TEST_F(DeviceWindowsPlatform, OverrideFolderWithAJapaneseNameCarriesTheWholeChan
   EXPECT_FALSE(find_dumper()) << "the override still needs the identity file";
 }
 
+TEST_F(DeviceWindowsPlatform, VolumeIdentityTellsFoldersApartAndFailsForAMissingOne) {
+  const fs::path one = folder(u8"一"), two = folder(u8"二");
+  std::string first, again, other;
+  ASSERT_TRUE(platform.volume_identity(utf8(one), &first));
+  ASSERT_TRUE(platform.volume_identity(utf8(one), &again));
+  ASSERT_TRUE(platform.volume_identity(utf8(two), &other));
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+  std::string system_disk;
+  EXPECT_TRUE(platform.volume_identity("C:", &system_disk)) << "a drive root as discovery names it";
+  fs::remove(two);
+  EXPECT_FALSE(platform.volume_identity(utf8(two), &other));
+}
+
 // Beyond the classic 260-character limit the calls need the \\?\ form.
 TEST_F(DeviceWindowsPlatform, PathsLongerThanTheClassicLimitWork) {
   fs::path deep = scratch;
