@@ -21,9 +21,8 @@ class SignalSink : public JobSink {
   }
   void log_args(const char* context, const std::string& text, const std::vector<std::string>& args) override {
     std::vector<std::u16string> wide;
-    // Paths and the system's reasons come in the local 8-bit encoding.
-    for (const std::string& arg : args)
-      wide.push_back(QString::fromLocal8Bit(arg.data(), static_cast<int>(arg.size())).toStdU16String());
+    // Paths and the system's reasons come spelt as the core spells paths.
+    for (const std::string& arg : args) wide.push_back(qtPath(arg).toStdU16String());
     emit thread_.log(QString::fromStdU16String(
         fill_placeholders(QCoreApplication::translate(context, text.c_str()).toStdU16String(), wide)));
   }

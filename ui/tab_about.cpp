@@ -1,7 +1,6 @@
 #include "ui/tab_about.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include <QtGlobal>
 
 #include "engine/app_data.h"
+#include "engine/core_path_qt.h"
 
 // Set by the build (cache variables). Without a project address the web link
 // is the installed README; without a support address there is no mail line.
@@ -36,7 +36,7 @@ QString link(const QString& target, const QString& shown) {
 QString TabAbout::builtWebAddress() {
   const QString configured = QString::fromUtf8(VU3_PROJECT_ADDRESS);
   if (!configured.isEmpty()) return configured;
-  const QString readme = QFile::decodeName(readme_path(executable_folder()).c_str());
+  const QString readme = qtPath(readme_path(executable_folder()));
   return QUrl::fromLocalFile(QDir::cleanPath(readme)).toString();
 }
 

@@ -1,21 +1,20 @@
 // Info's line for a cartridge whose mapper has no script.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/placeholders.h"
 #include "engine/script_notice.h"
+#include "test_platform.h"
 
 namespace {
 
 class ScriptNotice : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vu3-notice-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    folder = make_scratch_folder("vu3-notice");
+    ASSERT_FALSE(folder.empty());
     std::filesystem::create_directory(folder / "mapper");
     std::ofstream(folder / "mapper" / "4.nut") << "// MMC3\n";
   }

@@ -33,11 +33,14 @@ TEST_F(JobTest, FlashImageHeaderGivesMapperAndSizes) {
   EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
   EXPECT_FALSE(report.closeWithSeparator);
 
-  // A FIFO without a writer would block an ordinary open for ever.
+#ifndef _WIN32
+  // A FIFO without a writer would block an ordinary open for ever (Windows has
+  // no FIFOs among its files).
   ASSERT_EQ(mkfifo((dir / "fifo.nes").c_str(), 0600), 0);
   report = CommandReport{};
   EXPECT_FALSE(read_flash_image((dir / "fifo.nes").string(), &image, &report));
   EXPECT_EQ(texts(report), std::vector<std::string>{"ROM file length error."});
+#endif
 }
 
 // Write RAM writes the whole save memory from the file: only a file of exactly
