@@ -1,9 +1,9 @@
 // "View image…" and the tile sheet after a dump: the CHR drawn by the core in
 // the tile sheet window, the image's checks in the log.
 #include <QCoreApplication>
-#include <QFile>
 
 #include "engine/famicom_thread.h"
+#include "engine/core_path_qt.h"
 #include "engine/placeholders.h"
 #include "engine/viewed_image.h"
 #include "ui/console.h"
@@ -16,7 +16,7 @@ namespace {
 // A text of the job's (context FamicomThread), translated, its places filled.
 QString jobText(const char* text, const std::vector<std::string>& args = {}) {
   std::vector<std::u16string> wide;
-  for (const std::string& arg : args) wide.push_back(QString::fromLocal8Bit(arg.c_str()).toStdU16String());
+  for (const std::string& arg : args) wide.push_back(qtPath(arg).toStdU16String());
   return QString::fromStdU16String(
       fill_placeholders(QCoreApplication::translate("FamicomThread", text).toStdU16String(), wide));
 }
@@ -30,12 +30,12 @@ void MainTab::push_view_image() {
 
   ViewedImage image;
   FileProblem problem;
-  switch (read_viewed_image(QFile::encodeName(fileName).toStdString(), &image, &problem)) {
+  switch (read_viewed_image(corePath(fileName), &image, &problem)) {
     case ImageProblem::None:
       break;
     case ImageProblem::Unreadable:
       info(tr("Could not read %1: %2")
-               .arg(QFile::decodeName(problem.path.c_str()), QString::fromLocal8Bit(problem.reason.c_str())));
+               .arg(qtPath(problem.path), qtPath(problem.reason)));
       return log->appendSeparator();
     case ImageProblem::NotInes:
       info(tr("ROM File format not suppor."));

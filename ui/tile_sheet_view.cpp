@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "engine/core_path_qt.h"
 #include "engine/placeholders.h"
 #include "engine/viewed_image.h"
 #include "ui/user_dialogs.h"
@@ -157,11 +157,11 @@ void TileSheetView::saveAsPng() {
                                                  tr("PNG image (*.png)"), QStringLiteral("png"));
   if (fileName.isEmpty()) return;
   FileProblem problem;
-  if (save_tile_sheet(QFile::encodeName(fileName).toStdString(), drawn, &problem)) {
+  if (save_tile_sheet(corePath(fileName), drawn, &problem)) {
     emit logBlock({filled("TileSheetView", kSheetSavedLine,
                           {fileName, QString::number(drawn.width), QString::number(drawn.height)})});
     return;
   }
   emit logBlock({filled("TileSheetView", kSheetNotSavedLine,
-                        {QFile::decodeName(problem.path.c_str()), QString::fromLocal8Bit(problem.reason.c_str())})});
+                        {qtPath(problem.path), qtPath(problem.reason)})});
 }
