@@ -104,7 +104,7 @@ void MainTab::push_write_ram() {
   if (!scriptPresent()) return;
   const QString fileName =
       dialogs->openFileName(this, tr("Get Save File."), kStartFolder, tr("FC/NES Save Files (*.sav)"));
-  if (!fileName.isEmpty() && !check_save_file(localName(fileName), transferSettings(), &report))
+  if (!fileName.isEmpty() && !check_save_file(corePath(fileName), transferSettings(), &report))
     return show(report);
   if (!prepareJob(fileName)) return;
   startJob(WriteSram, QT_TR_NOOP("Writing save to cartridge from file:"), fileName);
