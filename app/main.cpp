@@ -5,9 +5,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <cstdlib>
 
 #include "engine/app_data.h"
 #include "engine/core_path_qt.h"
+#include "ui/main_tab.h"
 #include "ui/tab_dialog.h"
 #include "ui/translation_choice.h"
 
@@ -26,5 +28,9 @@ int main(int argc, char* argv[]) {
 
   TabDialog window;
   window.show();
-  return app.exec();
+  const int result = app.exec();
+  // The window closed while a job was stuck in the device past the quitting
+  // wait: leave at once, without it. The job writes no file once told to stop.
+  if (window.mainTab()->jobRunning()) std::_Exit(result);
+  return result;
 }

@@ -26,11 +26,16 @@ SQInteger int_arg(HSQUIRRELVM vm, int arg) {
 
 TransferJob* vm_job(HSQUIRRELVM vm) { return static_cast<TransferJob*>(sq_getforeignptr(vm)); }
 
-// A quitting tool stops the script at its next native call.
+// A quitting tool, or Cancel in a flash job, stops the script at its next
+// native call, before that call sends anything.
 bool refuse_if_aborted(HSQUIRRELVM vm) {
   TransferJob* job = vm_job(vm);
   if (job && job->aborted()) {
     sq_throwerror(vm, "job aborted: the tool is closing");
+    return true;
+  }
+  if (job && job->cancelled()) {
+    sq_throwerror(vm, "job cancelled");
     return true;
   }
   return false;

@@ -19,6 +19,60 @@ constexpr int kErasePollMs = 1000;
 constexpr int32_t kPrgStatusAddress = 0xE000;
 constexpr int32_t kChrStatusAddress = 0x0000;
 constexpr uint8_t kErasedByte = 0xFF;
+// Instructions between two looks at Cancel and quitting: a few milliseconds of
+// script, so that even a loop that calls no native stops at once.
+constexpr SQUnsignedInteger kBudgetPeriod = SQUnsignedInteger{1} << 16;
+
+// The budget of the script code now running on this thread (the VM of a job
+// lives on its worker thread only).
+struct ScriptBudget {
+  uint64_t periods_left = 0;
+  bool ran_out = false;
+};
+thread_local ScriptBudget budget;
+
+// Lines of script output (print and the error handlers) one job shows at most:
+// a script printing in an endless loop, or the call stack of a recursion that
+// overflowed (hundreds of thousands of levels), must not bury the window.
+constexpr int kMaxScriptLines = 1000;
+struct ScriptOutput {
+  int lines = 0;
+  bool quiet = false;  // the host stopped the script: its stack dump tells nothing
+};
+thread_local ScriptOutput output;
+
+// Asked by the VM after every budget period: the script goes on unless the job
+// is to stop (quitting, or Cancel in a flash job) or it has run too long. Even
+// a try/catch in the script cannot hold it then.
+SQBool keep_running(HSQUIRRELVM vm) {
+  const auto* job = static_cast<const TransferJob*>(sq_getforeignptr(vm));
+  if (!job || job->aborted() || job->cancelled()) {
+    output.quiet = true;
+    return SQFalse;
+  }
+  if (budget.periods_left == 0) {
+    budget.ran_out = true;
+    return SQFalse;
+  }
+  --budget.periods_left;
+  return SQTrue;
+}
+
+// Gives the next piece of script code (the top level, or one entry) its own
+// budget.
+void start_budget(HSQUIRRELVM vm, const TransferJob& job) {
+  budget.periods_left = job.entryInstructionLimit / kBudgetPeriod;
+  budget.ran_out = false;
+  output.quiet = false;
+  sq_setinstructionbudget(vm, kBudgetPeriod);
+}
+
+// After a script call failed: says so when it was stopped for running too long.
+void report_runaway(TransferJob& job, const char* what) {
+  if (!budget.ran_out || !job.sink) return;
+  job.sink->log_args(kHostContext, QT_TRANSLATE_NOOP("QObject", "%1 was stopped after %2 instructions: it does not come to an end."),
+                     {what, std::to_string(job.entryInstructionLimit)});
+}
 
 void host_log(TransferJob& job, const char* text) {
   if (job.sink) job.sink->log(kHostContext, text, "");
@@ -142,8 +196,12 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
                                          {e.name});
         return false;
       }
-    } else if (SQ_FAILED(call_entry(vm, e.name, job, {size, second}))) {
-      return false;
+    } else {
+      start_budget(vm, job);
+      if (SQ_FAILED(call_entry(vm, e.name, job, {size, second}))) {
+        report_runaway(job, e.name);
+        return false;
+      }
     }
     if (e.poll == Entry::PrgErase && !erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)) return false;
     if (e.poll == Entry::ChrErase && !erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)) return false;
@@ -169,7 +227,11 @@ void script_print(HSQUIRRELVM vm, const SQChar* format, ...) {
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
   auto* job = static_cast<TransferJob*>(sq_getforeignptr(vm));
-  if (job && job->sink) job->sink->log("", text, "");
+  if (!job || !job->sink || output.quiet) return;
+  if (++output.lines <= kMaxScriptLines)
+    job->sink->log("", text, "");
+  else if (output.lines == kMaxScriptLines + 1)
+    job->sink->log(kHostContext, QT_TRANSLATE_NOOP("QObject", "Further script output is not shown."), "");
 }
 
 HSQUIRRELVM create_vm(TransferJob& job) {
@@ -240,9 +302,13 @@ bool run_mapper_script(TransferJob& job) {
   }
   register_natives(vm, job.operation);
   set_script_folder(vm, job.scriptPath);
+  sq_setbudgethook(vm, keep_running);
+  output = ScriptOutput{};
 
   bool ok = false;
+  start_budget(vm, job);
   if (SQ_FAILED(sqstd_dofile(vm, job.scriptPath.c_str(), SQFalse, SQTrue))) {
+    report_runaway(job, job.scriptPath.c_str());
     host_log(job, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
   } else {
     switch (job.operation) {

@@ -28,6 +28,9 @@ enum MirroringCode : int {
 
 inline constexpr int kInesHeaderSize = 16;
 inline constexpr int kPrgUnit = 16384;
+// A script entry that runs this many instructions is taken for a runaway and
+// stopped: far beyond any board's needs (thousands), and a few seconds of work.
+inline constexpr uint64_t kEntryInstructionLimit = 1000000000;
 inline constexpr int kChrUnit = 8192;
 
 struct TransferJob {
@@ -52,6 +55,9 @@ struct TransferJob {
   bool readTwice = false;
   std::vector<uint8_t> buffer;
 
+  // See kEntryInstructionLimit; tests lower it.
+  uint64_t entryInstructionLimit = kEntryInstructionLimit;
+
   // Set when the tool is quitting mid-job: every native call fails from then
   // on, the polls stop, and the job ends as a failure without a result file.
   // Unlike cancelFlag it is not cleared when a job starts, so a request that
@@ -64,6 +70,8 @@ struct TransferJob {
   void run();
 
   void canceled() { cancelFlag.store(1); }
+  // Cancel applies to a flash job only: a dump or a save transfer runs to its end.
+  bool cancelled() const { return operation == FlashRom && cancelFlag.load() == 1; }
   void requestAbort() { abortFlag.store(true); }
   bool aborted() const { return abortFlag.load(); }
 };

@@ -630,6 +630,14 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>The script has no %1 function.</source>
         <translation>脚本中没有 %1 函数。</translation>
     </message>
+    <message>
+        <source>%1 was stopped after %2 instructions: it does not come to an end.</source>
+        <translation>%1 在执行了 %2 条指令后被停止：它不会结束。</translation>
+    </message>
+    <message>
+        <source>Further script output is not shown.</source>
+        <translation>后续的脚本输出不再显示。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

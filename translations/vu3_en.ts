@@ -630,6 +630,14 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
         <source>The script has no %1 function.</source>
         <translation>The script has no %1 function.</translation>
     </message>
+    <message>
+        <source>%1 was stopped after %2 instructions: it does not come to an end.</source>
+        <translation>%1 was stopped after %2 instructions: it does not come to an end.</translation>
+    </message>
+    <message>
+        <source>Further script output is not shown.</source>
+        <translation>Further script output is not shown.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

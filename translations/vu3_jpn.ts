@@ -630,6 +630,14 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>The script has no %1 function.</source>
         <translation>スクリプトに %1 関数がありません。</translation>
     </message>
+    <message>
+        <source>%1 was stopped after %2 instructions: it does not come to an end.</source>
+        <translation>%1 は %2 命令を実行しても終わらないため、停止しました。</translation>
+    </message>
+    <message>
+        <source>Further script output is not shown.</source>
+        <translation>これ以降のスクリプトの出力は表示しません。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -114,7 +114,10 @@ bool MainTab::mayQuit() {
   // A job that ends while the question is open withdraws it: "no" (print_error).
   if (!agreed) return false;
   worker->requestAbort();
-  worker->wait();
+  // A job stops within milliseconds, at its next script instruction or native
+  // call; only one stuck in the device itself outlasts this, and then the tool
+  // leaves without it (see main()).
+  worker->wait(kQuitWaitMs);
   return true;
 }
 

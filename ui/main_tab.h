@@ -45,10 +45,11 @@ class MainTab : public QWidget {
   // True while a job runs on the worker.
   bool jobRunning() const;
   // Asked before the window closes. With no job running it agrees at once;
-  // otherwise it asks the user, and on agreement stops the job and waits for it.
-  // A job that ends while the question is open takes the question away, and
-  // the window stays so that its result can be read.
+  // otherwise it asks the user, and on agreement stops the job and waits for
+  // it, at most kQuitWaitMs. A job that ends while the question is open takes
+  // the question away, and the window stays so that its result can be read.
   bool mayQuit();
+  static constexpr unsigned long kQuitWaitMs = 3000;
 
   Settings* settingsPanel() const { return settings; }
   Console* logView() const { return log; }

@@ -391,6 +391,13 @@ SQUIRREL_API void sq_setnativedebughook(HSQUIRRELVM v, SQDEBUGHOOK hook);
  * (0 = no limit), the running script raises the error "instruction budget
  * exhausted", which try/catch cannot stop. */
 SQUIRREL_API void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budget);
+/* With a budget hook the budget becomes a period: each time `budget` more
+ * instructions have run, the hook is asked whether the script may go on.
+ * SQTrue grants another budget; SQFalse stops the script as an exhausted
+ * budget does. The hook runs between two instructions: it may look at the
+ * host's own state (a cancel request, a deadline) but must not use the VM. */
+typedef SQBool (*SQBUDGETHOOK)(HSQUIRRELVM v);
+SQUIRREL_API void sq_setbudgethook(HSQUIRRELVM v, SQBUDGETHOOK hook);
 
 /* ---- fast integer indexing (this engine's addition) ----------------------
  * A native class whose `_get`/`_set` metamethods index integers (a byte

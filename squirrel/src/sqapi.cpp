@@ -1213,6 +1213,8 @@ void sq_setinstructionbudget(HSQUIRRELVM v, SQUnsignedInteger budget) {
   v->_budgetused = 0;
 }
 
+void sq_setbudgethook(HSQUIRRELVM v, SQBUDGETHOOK hook) { v->_budgethook = hook; }
+
 SQRESULT sq_setintindexer(HSQUIRRELVM v, SQInteger idx, SQUserPointer typetag, SQINTINDEXGET get,
                           SQINTINDEXSET set) {
   SQObjectPtr& o = StackGet(v, idx);

@@ -223,6 +223,15 @@ bool SQVM::Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackb
   return Run(closure, nargs, stackbase, outres, raiseerror, et);
 }
 
+bool SQVM::BudgetSpent() {
+  // The host may grant another budget of the same size; the count starts over.
+  if (_budgethook && _budgethook(this)) {
+    _budgetused = 0;
+    return false;
+  }
+  return true;
+}
+
 bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror, size_t reportbase) {
   SQObjectPtr currerror = _lasterror;
   bool hastrap = _etraps.size() > trapsbase && !_budgeterror;
@@ -348,7 +357,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   for (;;) {
   try {
   for (;;) {
-    if (_budget && ++_budgetused > _budget) {
+    if (_budget && ++_budgetused > _budget && BudgetSpent()) {
     budget_exhausted:
       _budgeterror = true;
       RaiseError("instruction budget exhausted");
@@ -358,7 +367,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
     ++ip;
     if (false) {
     L_COUNTED:
-      if (++_budgetused > _budget) goto budget_exhausted;
+      if (++_budgetused > _budget && BudgetSpent()) goto budget_exhausted;
       goto* kDispatch[I.op];
     }
     switch (I.op) {

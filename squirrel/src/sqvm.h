@@ -47,6 +47,9 @@ struct SQVM : public SQCollectable {
   // reportbase: the first trap that keeps the error handler quiet; below
   // trapsbase only for a generator resumed from a script frame.
   bool HandleError(size_t trapsbase, size_t cibase, bool raiseerror, size_t reportbase);
+  // The instruction budget has run out: true when the script must stop, false
+  // when the host's budget hook granted another one.
+  bool BudgetSpent();
   bool CallNative(SQNativeClosure* nc, SQInteger nargs, SQInteger newbase, SQObjectPtr& retval, bool& suspend);
   bool CallMetaMethod(const SQObjectPtr& closure, SQInteger nparams, SQObjectPtr& outres);
   // From a script frame (reportbase >= 0) the generator's frame shares that
@@ -183,6 +186,7 @@ struct SQVM : public SQCollectable {
   SQInteger _suspend_top = 0;
   SQUnsignedInteger _budget = 0;
   SQUnsignedInteger _budgetused = 0;
+  SQBUDGETHOOK _budgethook = nullptr;
   bool _budgeterror = false;
   // Handed from ResumeGenerator to the run it starts.
   SQInteger _genreportbase = -1;

@@ -398,3 +398,49 @@ TEST_F(Window, AJobThatEndsWhileQuitIsAskedTakesTheQuestionAway) {
   EXPECT_EQ(newLines().mid(newLines().size() - 2), QStringList({">Success!", "----"}));
   expectIdle();
 }
+
+// A script that never comes to an end, in any job, is stopped when the user
+// quits: the window closes at once.
+TEST_F(Window, QuittingStopsAScriptThatNeverEnds) {
+  QTemporaryDir app;
+  ASSERT_TRUE(QDir(app.path()).mkpath("mapper"));
+  writeFile(app.path() + "/mapper/0.nut",
+            "function cpu_dump(d, s, c) { while (true) { try { while (true) {} } catch (e) {} } }\n");
+  tab().setApplicationFolder(app.path());
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(sim::TestRomSpec{})));
+  settings().selectMmcType(0);
+  dialogs.fileAnswers << files.path() + "/never.nes";
+  dialogs.confirmAnswer = true;
+  tab().dumpButton()->click();
+  ASSERT_TRUE(waitForWorkerLine("Start dump PRG..."));
+
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(tab().transferWorker()->isRunning());
+  EXPECT_FALSE(QFile::exists(files.path() + "/never.nes"));
+}
+
+// A job stuck inside the device itself cannot be stopped by the tool: quitting
+// waits a few seconds for it, then the window closes anyway.
+TEST_F(Window, QuittingDoesNotWaitForAJobStuckInTheDevice) {
+  ASSERT_TRUE(plugged.insert(sim::make_test_rom(sim::TestRomSpec{})));
+  settings().selectPrgSize(32768);
+  settings().selectChrSize(8192);
+  GatedWindowReads gate(plugged.volume);
+  set_volume_platform(&gate);
+  const QString out = files.path() + "/stuck.nes";
+  dialogs.fileAnswers << out;
+  dialogs.confirmAnswer = true;
+  tab().dumpButton()->click();
+  while (!gate.held.load()) QThread::msleep(1);
+
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(tab().transferWorker()->isRunning()) << "still held in the device";
+
+  gate.open.store(true);
+  finishJob();
+  set_volume_platform(&plugged.volume);
+  EXPECT_FALSE(QFile::exists(out)) << "a job told to stop writes no file";
+  EXPECT_FALSE(workerLines.join('|').contains("PRG CRC"));
+}

@@ -99,15 +99,9 @@ TEST_F(CancelTest, CancelDuringEraseEndsTheJobBeforeFlashing) {
   EXPECT_EQ(sink.events.back(), "end 0");
 }
 
-TEST_F(CancelTest, CancelOutsideAnErasePollChangesNothing) {
-  insert({0, 32, 8}, {true, kQuickErase, false});
-  sink.on_log = [this](const std::string& text) {
-    if (text == "Start flash PRG...") job.canceled();
-  };
-  EXPECT_EQ(run(FlashRom, shipped_script(0), flash_file()), 1);
-  EXPECT_TRUE(sink.logged("Flash CHR finish."));
-
-  sink = RecordingSink{};
+// Cancel belongs to flashing: a dump (or a save transfer) runs to its end.
+TEST_F(CancelTest, CancelDuringADumpChangesNothing) {
+  insert({0, 32, 8});
   sink.on_log = [this](const std::string& text) {
     if (text == "Start dump PRG...") job.canceled();
   };

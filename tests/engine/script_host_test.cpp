@@ -300,3 +300,33 @@ TEST_F(JobTest, EachFailingNativeSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Script output is one log line per print, but a job shows at most a thousand:
+// a print in a loop, or the call stack of a recursion that overflowed, must
+// not bury the window under hundreds of thousands of lines.
+TEST_F(JobTest, ScriptOutputEndsAfterAThousandLines) {
+  struct Case {
+    const char* name;
+    const char* source;
+    int result;
+  };
+  const Case cases[] = {
+      {"prints in a loop", DUMP("for (local i = 0; i < 5000; i++) print(i); cpu_read(d, 0x8000, s);"), 1},
+      {"overflows the stack",
+       DUMP("local f = null; f = function(n) { return f(n + 1) + 1; }; f(0);"), 0},
+  };
+  insert({0, 32, 0});
+  job.prgSize = 32768;
+  job.chrSize = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink = RecordingSink{};
+    EXPECT_EQ(run(DumpRom, script(c.source), (dir / "p.nes").string()), c.result);
+    EXPECT_EQ(sink.texts("").size(), 1000u);
+    EXPECT_TRUE(sink.logged("Further script output is not shown."));
+  }
+}
+
+}  // namespace

@@ -112,6 +112,36 @@ TEST_F(CoreTest, InstructionBudgetHoldsInsideThreads) {
 }
 
 namespace {
+int periods_granted = 0;
+int periods_left = 0;
+SQBool GrantPeriod(HSQUIRRELVM) {
+  if (periods_left == 0) return SQFalse;
+  --periods_left;
+  ++periods_granted;
+  return SQTrue;
+}
+}  // namespace
+
+// With a hook the budget is a period: the host is asked after each one, and the
+// script stops (uncatchably) only when the host says so.
+TEST_F(CoreTest, BudgetHookGrantsPeriodsUntilItRefuses) {
+  sq_setinstructionbudget(v, 1000);
+  sq_setbudgethook(v, GrantPeriod);
+  periods_granted = 0;
+  periods_left = 1000000;
+  EXPECT_TRUE(Run("local n = 0; for (local i = 0; i < 100000; i++) { n += i; } return n;"));
+  EXPECT_GE(periods_granted, 100);
+
+  periods_granted = 0;
+  periods_left = 5;
+  EXPECT_FALSE(Run("while (true) { try { while (true) {} } catch (e) {} }"));
+  EXPECT_EQ(LastError(), "instruction budget exhausted");
+  EXPECT_EQ(periods_granted, 5);
+  sq_setbudgethook(v, nullptr);
+  sq_setinstructionbudget(v, 0);
+}
+
+namespace {
 struct Buffer {
   std::vector<unsigned char> bytes;
   size_t pos = 0;
