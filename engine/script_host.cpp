@@ -97,6 +97,10 @@ bool erase_poll(TransferJob& job, ReadEntry read, int32_t address) {
 // that its natives fill (a dump, a save read) or drain (a flash, a save write).
 enum class Region { None, Prg, Chr, Save };
 
+// What a flash job has done to the cartridge so far: the line that ends a
+// cancelled flash says it, so the user knows what is left to repair.
+enum class Cartridge { Unchanged, PrgErasing, PrgErased, ChrErasing, BothErased, PrgWriting, PrgWritten, ChrWriting };
+
 struct Entry {
   const char* before;
   const char* name;
@@ -105,6 +109,9 @@ struct Entry {
   bool needs_chr;
   enum Poll { None, PrgErase, ChrErase } poll;
   bool size_twice;  // (d, size, size) rather than (d, size, prgCRC)
+  // The cartridge before this entry starts, and while it runs (flash jobs only).
+  Cartridge ahead = Cartridge::Unchanged;
+  Cartridge during = Cartridge::Unchanged;
 };
 
 const Entry kDumpEntries[] = {
@@ -115,14 +122,62 @@ const Entry kDumpEntries[] = {
 };
 const Entry kFlashEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), "cpu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), Region::None, false, Entry::PrgErase, true},
+     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."), Region::None, false, Entry::PrgErase, true,
+     Cartridge::Unchanged, Cartridge::PrgErasing},
     {QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."), "ppu_erase",
-     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), Region::None, true, Entry::ChrErase, true},
+     QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."), Region::None, true, Entry::ChrErase, true,
+     Cartridge::PrgErased, Cartridge::ChrErasing},
     {QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), Region::Prg, false, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), Region::Prg, false, Entry::None, true,
+     Cartridge::BothErased, Cartridge::PrgWriting},
     {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
-     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), Region::Chr, true, Entry::None, true},
+     QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), Region::Chr, true, Entry::None, true,
+     Cartridge::PrgWritten, Cartridge::ChrWriting},
 };
+
+// The line that ends a cancelled flash, for a cartridge with and without CHR.
+struct CartridgeText {
+  const char* with_chr;
+  const char* without_chr;
+};
+CartridgeText cartridge_text(Cartridge state) {
+  switch (state) {
+    case Cartridge::Unchanged:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled before anything was erased: the cartridge is unchanged."),
+              QT_TRANSLATE_NOOP("QObject", "Cancelled before anything was erased: the cartridge is unchanged.")};
+    case Cartridge::PrgErasing:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun), CHR untouched."),
+              QT_TRANSLATE_NOOP("QObject", "Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun).")};
+    case Cartridge::PrgErased:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG erased, CHR untouched."),
+              QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG erased, nothing written.")};
+    case Cartridge::ChrErasing:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled during the CHR erase: PRG erased, CHR may be erased (a chip finishes an erase it has begun)."),
+              nullptr};
+    case Cartridge::BothErased:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG and CHR erased, nothing written."),
+              QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG erased, nothing written.")};
+    case Cartridge::PrgWriting:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG partly written, CHR erased."),
+              QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG partly written.")};
+    case Cartridge::PrgWritten:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG written, CHR erased."), nullptr};
+    case Cartridge::ChrWriting:
+      return {QT_TRANSLATE_NOOP("QObject", "Cancelled: PRG written, CHR partly written."), nullptr};
+  }
+  return {nullptr, nullptr};
+}
+
+// Ends a flash job that the user cancelled; false, for the job's result.
+bool report_cancel(TransferJob& job, Cartridge state) {
+  // A write stopped before its first byte left the region as it was.
+  if (state == Cartridge::PrgWriting && job.prgPos == kInesHeaderSize) state = Cartridge::BothErased;
+  if (state == Cartridge::ChrWriting && job.chrPos == kInesHeaderSize + job.prgSize) state = Cartridge::PrgWritten;
+  const CartridgeText text = cartridge_text(state);
+  const char* line = job.chrSize > 0 ? text.with_chr : text.without_chr;
+  if (line) host_log(job, line);
+  return false;
+}
 const Entry kReadSramEntries[] = {
     {QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
      QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), Region::Save, false, Entry::None, true},
@@ -182,6 +237,10 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
   for (const Entry& e : entries) {
     if (e.needs_chr && job.chrSize == 0) continue;
     if (job.aborted()) return false;
+    // A cancel pending now (pressed during an earlier step, or seen by a poll
+    // whose erase had just completed) stops the job before this step starts:
+    // no erase or write begins after the user asked to stop.
+    if (job.cancelled()) return report_cancel(job, e.ahead);
     // ReadSram/WriteSram pass ramSize; the ROM jobs pass their PRG or CHR size.
     SQInteger size = (job.operation == ReadSram || job.operation == WriteSram) ? job.ramSize
                      : e.needs_chr                                             ? job.chrSize
@@ -199,12 +258,15 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
     } else {
       start_budget(vm, job);
       if (SQ_FAILED(call_entry(vm, e.name, job, {size, second}))) {
+        if (job.cancelled() && !job.aborted()) return report_cancel(job, e.during);
         report_runaway(job, e.name);
         return false;
       }
     }
-    if (e.poll == Entry::PrgErase && !erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)) return false;
-    if (e.poll == Entry::ChrErase && !erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)) return false;
+    const bool erased = e.poll == Entry::PrgErase   ? erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)
+                        : e.poll == Entry::ChrErase ? erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)
+                                                    : true;
+    if (!erased) return job.cancelled() && !job.aborted() ? report_cancel(job, e.during) : false;
     if (!region_complete(job, e.moves)) return false;
     host_log(job, e.after);
   }

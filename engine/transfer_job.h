@@ -34,7 +34,8 @@ inline constexpr uint64_t kEntryInstructionLimit = 1000000000;
 inline constexpr int kChrUnit = 8192;
 
 struct TransferJob {
-  // Raised by the Cancel button from the GUI thread; only the erase polls read it.
+  // Raised by the Cancel button from the GUI thread. A flash job stops at the
+  // next erase poll, native call or step, whichever comes first (see cancelled()).
   // Cleared before a job is handed to its thread, never by run() itself.
   std::atomic<int> cancelFlag{0};
   std::string filePath;    // UTF-8 on Windows (see common/system_strings.h)

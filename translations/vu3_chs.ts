@@ -638,6 +638,50 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>Further script output is not shown.</source>
         <translation>后续的脚本输出不再显示。</translation>
     </message>
+    <message>
+        <source>Cancelled before anything was erased: the cartridge is unchanged.</source>
+        <translation>已取消，尚未擦除任何内容：卡带保持原样。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun), CHR untouched.</source>
+        <translation>在擦除 PRG 时取消：PRG 可能已被擦除（芯片会完成已开始的擦除），CHR 未改动。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun).</source>
+        <translation>在擦除 PRG 时取消：PRG 可能已被擦除（芯片会完成已开始的擦除）。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, CHR untouched.</source>
+        <translation>已取消：PRG 已擦除，CHR 未改动。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, nothing written.</source>
+        <translation>已取消：PRG 已擦除，尚未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the CHR erase: PRG erased, CHR may be erased (a chip finishes an erase it has begun).</source>
+        <translation>在擦除 CHR 时取消：PRG 已擦除，CHR 可能已被擦除（芯片会完成已开始的擦除）。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG and CHR erased, nothing written.</source>
+        <translation>已取消：PRG 和 CHR 已擦除，尚未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written, CHR erased.</source>
+        <translation>已取消：PRG 只写入了一部分，CHR 已擦除。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written.</source>
+        <translation>已取消：PRG 只写入了一部分。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR erased.</source>
+        <translation>已取消：PRG 已写入，CHR 已擦除。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR partly written.</source>
+        <translation>已取消：PRG 已写入，CHR 只写入了一部分。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

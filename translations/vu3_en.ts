@@ -638,6 +638,50 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
         <source>Further script output is not shown.</source>
         <translation>Further script output is not shown.</translation>
     </message>
+    <message>
+        <source>Cancelled before anything was erased: the cartridge is unchanged.</source>
+        <translation>Cancelled before anything was erased: the cartridge is unchanged.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun), CHR untouched.</source>
+        <translation>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun), CHR untouched.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun).</source>
+        <translation>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun).</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, CHR untouched.</source>
+        <translation>Cancelled: PRG erased, CHR untouched.</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, nothing written.</source>
+        <translation>Cancelled: PRG erased, nothing written.</translation>
+    </message>
+    <message>
+        <source>Cancelled during the CHR erase: PRG erased, CHR may be erased (a chip finishes an erase it has begun).</source>
+        <translation>Cancelled during the CHR erase: PRG erased, CHR may be erased (a chip finishes an erase it has begun).</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG and CHR erased, nothing written.</source>
+        <translation>Cancelled: PRG and CHR erased, nothing written.</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written, CHR erased.</source>
+        <translation>Cancelled: PRG partly written, CHR erased.</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written.</source>
+        <translation>Cancelled: PRG partly written.</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR erased.</source>
+        <translation>Cancelled: PRG written, CHR erased.</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR partly written.</source>
+        <translation>Cancelled: PRG written, CHR partly written.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -638,6 +638,50 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>Further script output is not shown.</source>
         <translation>これ以降のスクリプトの出力は表示しません。</translation>
     </message>
+    <message>
+        <source>Cancelled before anything was erased: the cartridge is unchanged.</source>
+        <translation>何も消去しないうちに取り消しました。カートリッジは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun), CHR untouched.</source>
+        <translation>PRG の消去中に取り消しました。PRG は消去されているかもしれません（チップは始めた消去を最後まで行います）。CHR はそのままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase it has begun).</source>
+        <translation>PRG の消去中に取り消しました。PRG は消去されているかもしれません（チップは始めた消去を最後まで行います）。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, CHR untouched.</source>
+        <translation>取り消しました。PRG は消去済み、CHR はそのままです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG erased, nothing written.</source>
+        <translation>取り消しました。PRG は消去済みで、まだ何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cancelled during the CHR erase: PRG erased, CHR may be erased (a chip finishes an erase it has begun).</source>
+        <translation>CHR の消去中に取り消しました。PRG は消去済み、CHR は消去されているかもしれません（チップは始めた消去を最後まで行います）。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG and CHR erased, nothing written.</source>
+        <translation>取り消しました。PRG と CHR は消去済みで、まだ何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written, CHR erased.</source>
+        <translation>取り消しました。PRG は一部だけ書き込み済み、CHR は消去済みです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG partly written.</source>
+        <translation>取り消しました。PRG は一部だけ書き込み済みです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR erased.</source>
+        <translation>取り消しました。PRG は書き込み済み、CHR は消去済みです。</translation>
+    </message>
+    <message>
+        <source>Cancelled: PRG written, CHR partly written.</source>
+        <translation>取り消しました。PRG は書き込み済み、CHR は一部だけ書き込み済みです。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -1,4 +1,5 @@
 // Flashing: erase, wait for the erase, program; and when Cancel may end it.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -78,7 +79,8 @@ TEST_F(JobTest, MissingImageFileFailsToLoad) {
             (std::vector<std::string>{"Load file failed.", "Could not read " + absent + ": " + file_reason(ENOENT, 2 /* ERROR_FILE_NOT_FOUND */)}));
 }
 
-// Cancel is only looked at by the erase polls.
+// Cancel ends a flash before its next destructive step, and says what the
+// cartridge holds.
 class CancelTest : public JobTest {
  protected:
   std::string flash_file() {
@@ -94,10 +96,121 @@ TEST_F(CancelTest, CancelDuringEraseEndsTheJobBeforeFlashing) {
     if (text == "Start erase PRG...") job.canceled();
   };
   ASSERT_EQ(run(FlashRom, shipped_script(0), flash_file()), 0);
-  EXPECT_EQ(sink.texts("QObject"), std::vector<std::string>{"Start erase PRG..."});
+  EXPECT_EQ(sink.texts("QObject"),
+            (std::vector<std::string>{"Start erase PRG...",
+                                      "Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase "
+                                      "it has begun), CHR untouched."}));
   EXPECT_EQ(blocks_with(OP_PRG_FLASH), 0u);
   EXPECT_EQ(sink.events.back(), "end 0");
 }
+
+// Where a cancel arrives during a flash of an MMC1 board (64 KB PRG, 16 KB CHR,
+// each written a bank at a time), and what the cartridge must hold then.
+enum class Held { Old, Erased, Partly, New };
+struct CancelPoint {
+  const char* name;
+  const char* log_line;   // cancel when this line is logged ("" for none)
+  int at_progress;        // or when the image position passes this byte (0 for never)
+  bool at_first_status;   // or at the first cartridge read after "Start erase PRG..."
+  bool before_start;      // or before the job starts
+  Held prg, chr;
+  const char* last_line;
+};
+
+void PrintTo(const CancelPoint& p, std::ostream* os) { *os << p.name; }
+
+const CancelPoint kCancelPoints[] = {
+    {"BeforeTheJob", "", 0, false, true, Held::Old, Held::Old,
+     "Cancelled before anything was erased: the cartridge is unchanged."},
+    {"InThePollAsTheEraseEnds", "", 0, true, false, Held::Erased, Held::Old, "Cancelled: PRG erased, CHR untouched."},
+    {"BetweenTheErases", "Erase PRG finish.", 0, false, false, Held::Erased, Held::Old,
+     "Cancelled: PRG erased, CHR untouched."},
+    {"AfterTheErases", "Erase CHR finish.", 0, false, false, Held::Erased, Held::Erased,
+     "Cancelled: PRG and CHR erased, nothing written."},
+    {"AsPrgProgrammingStarts", "Start flash PRG...", 0, false, false, Held::Erased, Held::Erased,
+     "Cancelled: PRG and CHR erased, nothing written."},
+    {"DuringPrgProgramming", "", 16 + 16384, false, false, Held::Partly, Held::Erased,
+     "Cancelled: PRG partly written, CHR erased."},
+    {"BetweenPrgAndChr", "Flash PRG finish.", 0, false, false, Held::New, Held::Erased,
+     "Cancelled: PRG written, CHR erased."},
+    {"DuringChrProgramming", "", 16 + 65536 + 4096, false, false, Held::New, Held::Partly,
+     "Cancelled: PRG written, CHR partly written."},
+};
+
+// Cancels at the first read of the data window once armed: the erase poll's
+// first status read, with an erase that has already completed.
+class CancellingVolume : public sim::InProcessVolume {
+ public:
+  CancellingVolume(sim::VirtualDumper& dumper, TransferJob& job) : sim::InProcessVolume(dumper), job(job) {}
+  long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
+    if (armed && path.find(kDataWindowFile) != std::string::npos) {
+      armed = false;
+      job.canceled();
+    }
+    return sim::InProcessVolume::read_uncached(path, dst, length, offset);
+  }
+  bool armed = false;
+
+ private:
+  TransferJob& job;
+};
+
+class CancelAt : public CancelTest, public ::testing::WithParamInterface<CancelPoint> {};
+
+void expect_held(const std::vector<uint8_t>& memory, const std::vector<uint8_t>& old_bytes,
+                 const std::vector<uint8_t>& new_bytes, Held held, const char* what) {
+  const bool blank = std::all_of(memory.begin(), memory.end(), [](uint8_t b) { return b == 0xFF; });
+  switch (held) {
+    case Held::Old:
+      EXPECT_TRUE(memory == old_bytes) << what << " must be untouched";
+      break;
+    case Held::Erased:
+      EXPECT_TRUE(blank) << what << " must be erased and nothing more";
+      break;
+    case Held::New:
+      EXPECT_TRUE(memory == new_bytes) << what << " must be written";
+      break;
+    case Held::Partly:
+      EXPECT_FALSE(blank);
+      EXPECT_FALSE(memory == new_bytes);
+      EXPECT_EQ(memory.back(), 0xFF) << what << " must be written only in part";
+      break;
+  }
+}
+
+TEST_P(CancelAt, NoStepStartsAfterTheRequestAndTheLogSaysWhatIsLeft) {
+  const CancelPoint p = GetParam();
+  constexpr size_t kPrg = 65536, kChr = 16384;
+  sim::TestRomSpec shape{1, kPrg / 1024, kChr / 1024};
+  shape.pattern = 1;
+  const std::vector<uint8_t> old_rom = insert(shape, {true, kQuickErase, false});
+  shape.pattern = 2;
+  const std::vector<uint8_t> new_rom = sim::make_test_rom(shape);
+  const auto file = dir / "image.nes";
+  write_file(file, new_rom);
+
+  CancellingVolume cancelling(dumper, job);
+  set_volume_platform(&cancelling);
+  sink.on_log = [&](const std::string& text) {
+    if (*p.log_line && text == p.log_line) job.canceled();
+    if (p.at_first_status && text == "Start erase PRG...") cancelling.armed = true;
+  };
+  sink.on_progress = [&](int done) {
+    if (p.at_progress && done >= p.at_progress) job.canceled();
+  };
+  if (p.before_start) job.canceled();
+
+  EXPECT_EQ(run(FlashRom, shipped_script(1), file.string()), 0);
+  EXPECT_EQ(sink.texts("QObject").back(), p.last_line);
+  auto part = [](const std::vector<uint8_t>& rom, size_t from, size_t size) {
+    return std::vector<uint8_t>(rom.begin() + from, rom.begin() + from + size);
+  };
+  expect_held(dumper.prg(), part(old_rom, 16, kPrg), part(new_rom, 16, kPrg), p.prg, "PRG");
+  expect_held(dumper.chr(), part(old_rom, 16 + kPrg, kChr), part(new_rom, 16 + kPrg, kChr), p.chr, "CHR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, CancelAt, ::testing::ValuesIn(kCancelPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Cancel belongs to flashing: a dump (or a save transfer) runs to its end.
 TEST_F(CancelTest, CancelDuringADumpChangesNothing) {

@@ -49,6 +49,7 @@ class RecordingSink : public JobSink {
   std::vector<int> results;
   std::vector<std::vector<uint8_t>> dumpedChr;  // what each successful dump handed over
   std::function<void(const std::string&)> on_log;
+  std::function<void(int done)> on_progress;
 
   void log(const char* context, const std::string& text, const std::string& suffix) override {
     lines.push_back({context ? context : "", text, suffix});
@@ -57,6 +58,7 @@ class RecordingSink : public JobSink {
   }
   void progress(int done, int max) override {
     events.push_back("progress " + std::to_string(done) + "/" + std::to_string(max));
+    if (on_progress) on_progress(done);
   }
   void chr_dumped(const uint8_t* chr, size_t size) override {
     dumpedChr.emplace_back(chr, chr + size);
