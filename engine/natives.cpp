@@ -156,6 +156,53 @@ SQInteger native_cpu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.wri
 SQInteger native_ppu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_ppu); }
 SQInteger native_cpu_write_flash(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_cpu_flash); }
 
+// Asks a flash chip for its identity with the JEDEC software ID sequence
+// (0xAA at unlock1, 0x55 at unlock2, 0x90 at unlock1), reads the maker and
+// device codes at `address` and `address` + 1, and puts the chip back into read
+// mode (0xF0). The chip answered only when those two bytes changed in ID mode
+// and came back afterwards: mask ROM ignores the writes, so its bytes stay.
+SQInteger flash_identify(HSQUIRRELVM vm, ListWriteEntry write, ReadEntry read, int32_t read_mask, bool chr) {
+  if (refuse_if_aborted(vm)) return -1;
+  if (!has_args(vm, 4)) return sq_throwerror(vm, "argument number error");
+  for (int arg = 2; arg <= 4; ++arg)
+    if (!is_int(vm, arg)) return sq_throwerror(vm, "argument type error");
+  TransferJob* job = job_from_handle(vm);
+  if (!job) return -1;
+  if (!write || !read) return sq_throwerror(vm, "device is not initialised");
+  const int32_t unlock1 = static_cast<int32_t>(int_arg(vm, 2));
+  const int32_t unlock2 = static_cast<int32_t>(int_arg(vm, 3));
+  const int32_t address = static_cast<int32_t>(int_arg(vm, 4)) & read_mask;
+  const int32_t enter_at[] = {unlock1, unlock2, unlock1};
+  const int32_t enter_values[] = {0xAA, 0x55, 0x90};
+  const int32_t reset_value = 0xF0;
+  uint8_t stored[2] = {}, id[2] = {}, after[2] = {};
+
+  int got = read(address, stored, 2);
+  if (got != 2) return failed_read(vm, got, 2);
+  if (write(enter_at, enter_values, 3) != 3 * static_cast<int>(kBlockSize)) return refused(vm);
+  got = read(address, id, 2);
+  // Back to read mode whatever the ID read gave, so the chip is never left answering IDs.
+  if (write(&address, &reset_value, 1) != static_cast<int>(kBlockSize)) return refused(vm);
+  if (got != 2) return failed_read(vm, got, 2);
+  got = read(address, after, 2);
+  if (got != 2) return failed_read(vm, got, 2);
+
+  FlashIdentity& answer = chr ? job->chrChip : job->prgChip;
+  answer.asked = true;
+  answer.answered = std::memcmp(id, stored, 2) != 0 && std::memcmp(after, stored, 2) == 0;
+  answer.maker = id[0];
+  answer.device = id[1];
+  sq_pushinteger(vm, answer.answered ? (id[0] << 8 | id[1]) : -1);
+  return 1;
+}
+
+SQInteger native_prg_flash_identify(HSQUIRRELVM vm) {
+  return flash_identify(vm, DeviceOps.write_cpu_flash, DeviceOps.read_cpu, 0xFFFF, false);
+}
+SQInteger native_chr_flash_identify(HSQUIRRELVM vm) {
+  return flash_identify(vm, DeviceOps.write_ppu, DeviceOps.read_ppu, 0x3FFF, true);
+}
+
 SQInteger native_flash_configure(HSQUIRRELVM vm) {
   if (refuse_if_aborted(vm)) return -1;
   if (!has_args(vm, 5)) return sq_throwerror(vm, "argument number error");
@@ -266,6 +313,8 @@ void register_natives(HSQUIRRELVM vm, int operation) {
     case FlashRom:
       register_native(vm, "ppu_write", native_ppu_write);
       register_native(vm, "flash_configure", native_flash_configure);
+      register_native(vm, "prg_flash_identify", native_prg_flash_identify);
+      register_native(vm, "chr_flash_identify", native_chr_flash_identify);
       register_native(vm, "cpu_write_flash", native_cpu_write_flash);
       register_native(vm, "prg_flash", native_prg_flash);
       register_native(vm, "chr_flash", native_chr_flash);

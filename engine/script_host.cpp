@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "device/channel.h"
+#include "engine/flash_identity.h"
 #include "engine/natives.h"
 #include "engine/transfer_job.h"
 #include "engine/translatable.h"
@@ -79,13 +80,24 @@ void host_log(TransferJob& job, const char* text) {
 }
 
 // Waits for a flash erase to finish. False when the user cancelled (or the tool
-// is quitting) while waiting.
-bool erase_poll(TransferJob& job, ReadEntry read, int32_t address) {
+// is quitting) while waiting. There is no time limit: a slow chip still
+// finishes. Once the erase runs longer than the chip `chip` should need, the
+// log says so, once, and points at Cancel.
+bool erase_poll(TransferJob& job, ReadEntry read, int32_t address, const char* region, const FlashIdentity& chip) {
+  const KnownFlashChip* known = chip.answered ? find_flash_chip(chip.maker, chip.device) : nullptr;
+  const uint64_t expected_ms = known && known->erase_max_ms ? known->erase_max_ms : job.unknownEraseMaxMs;
+  uint64_t waited_ms = 0;
   for (;;) {
     busy_wait(kErasePollMs);
+    waited_ms += kErasePollMs;
     uint8_t status = 0;
     const bool got = read && read(address, &status, 1) == 1;
     if (got && status == kErasedByte) return true;
+    if (waited_ms > expected_ms && waited_ms - kErasePollMs <= expected_ms && job.sink)
+      job.sink->log_args(kHostContext,
+                         QT_TRANSLATE_NOOP("QObject", "The %1 erase has run for %2 s, longer than the chip should need. "
+                                                      "If it never ends, press Cancel."),
+                         {region, std::to_string(waited_ms / 1000)});
     // A failed status read tells nothing about the erase, unless the dumper
     // itself has gone: then no answer will ever come.
     if (!got && !dumper_present()) return false;
@@ -229,6 +241,63 @@ bool region_complete(TransferJob& job, Region region) {
   return false;
 }
 
+std::string hex_byte(uint8_t value) {
+  char digits[3];
+  std::snprintf(digits, sizeof digits, "%02X", value);
+  return digits;
+}
+
+// Before anything is erased, each flash chip the job will write is asked for
+// its identity through the script's cpu_identify / ppu_identify: a cartridge
+// whose chip does not answer (mask ROM, a board without flash) is refused
+// untouched. A script without these entries cannot ask; the job goes on, as
+// before such entries existed.
+bool identify_flash_chips(HSQUIRRELVM vm, TransferJob& job) {
+  struct Chip {
+    const char* entry;
+    const char* region;
+    int size;
+    const FlashIdentity& id;
+  };
+  const Chip chips[] = {{"cpu_identify", "PRG", job.prgSize, job.prgChip},
+                        {"ppu_identify", "CHR", job.chrSize, job.chrChip}};
+  for (const Chip& chip : chips) {
+    if (chip.size == 0) continue;
+    if (job.aborted()) return false;
+    if (job.cancelled()) return report_cancel(job, Cartridge::Unchanged);
+    if (!has_entry(vm, chip.entry)) {
+      if (job.sink)
+        job.sink->log_args(kHostContext,
+                           QT_TRANSLATE_NOOP("QObject", "The script does not ask the %1 flash chip for its identity; it is not checked."),
+                           {chip.region});
+      continue;
+    }
+    start_budget(vm, job);
+    if (SQ_FAILED(call_entry(vm, chip.entry, job, {chip.size, chip.size}))) {
+      if (job.cancelled() && !job.aborted()) return report_cancel(job, Cartridge::Unchanged);
+      report_runaway(job, chip.entry);
+      return false;
+    }
+    if (!chip.id.answered) {
+      if (job.sink)
+        job.sink->log_args(kHostContext,
+                           QT_TRANSLATE_NOOP("QObject", "No flash chip answers on %1: this cartridge cannot be written. Nothing was erased."),
+                           {chip.region});
+      return false;
+    }
+    if (!job.sink) continue;
+    const std::string maker = hex_byte(chip.id.maker), device = hex_byte(chip.id.device);
+    if (const KnownFlashChip* known = find_flash_chip(chip.id.maker, chip.id.device))
+      job.sink->log_args(kHostContext, QT_TRANSLATE_NOOP("QObject", "%1 flash chip: %2, %3 KB (maker 0x%4, device 0x%5)."),
+                         {chip.region, known->name, std::to_string(known->size_kb), maker, device});
+    else
+      job.sink->log_args(kHostContext,
+                         QT_TRANSLATE_NOOP("QObject", "%1 flash chip: maker 0x%2, device 0x%3, a chip this tool does not know."),
+                         {chip.region, maker, device});
+  }
+  return true;
+}
+
 // Runs the entries in order. The job stops at the first entry that fails, or
 // that leaves its region short: a later step never builds on one that did
 // not happen.
@@ -263,9 +332,10 @@ bool run_entries(HSQUIRRELVM vm, TransferJob& job, const Entry (&entries)[N]) {
         return false;
       }
     }
-    const bool erased = e.poll == Entry::PrgErase   ? erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress)
-                        : e.poll == Entry::ChrErase ? erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress)
-                                                    : true;
+    const bool erased =
+        e.poll == Entry::PrgErase   ? erase_poll(job, DeviceOps.read_cpu, kPrgStatusAddress, "PRG", job.prgChip)
+        : e.poll == Entry::ChrErase ? erase_poll(job, DeviceOps.read_ppu, kChrStatusAddress, "CHR", job.chrChip)
+                                    : true;
     if (!erased) return job.cancelled() && !job.aborted() ? report_cancel(job, e.during) : false;
     if (!region_complete(job, e.moves)) return false;
     host_log(job, e.after);
@@ -378,7 +448,7 @@ bool run_mapper_script(TransferJob& job) {
         ok = run_entries(vm, job, kDumpEntries);
         break;
       case FlashRom:
-        ok = run_entries(vm, job, kFlashEntries);
+        ok = identify_flash_chips(vm, job) && run_entries(vm, job, kFlashEntries);
         break;
       case ReadSram:
         ok = run_entries(vm, job, kReadSramEntries);

@@ -188,6 +188,8 @@ void TransferJob::run() {
   prgPos = 0;
   chrPos = 0;
   totalSize = 0;
+  prgChip = FlashIdentity{};
+  chrChip = FlashIdentity{};
   buffer.clear();
   ResultFile result;
 

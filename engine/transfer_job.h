@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/flash_identity.h"
 #include "engine/job_sink.h"
 
 enum Operation : int {
@@ -58,6 +59,12 @@ struct TransferJob {
 
   // See kEntryInstructionLimit; tests lower it.
   uint64_t entryInstructionLimit = kEntryInstructionLimit;
+
+  // What the flash chips said when a flash job asked for their identity.
+  FlashIdentity prgChip;
+  FlashIdentity chrChip;
+  // See kUnknownEraseMaxMs; tests lower it.
+  uint32_t unknownEraseMaxMs = kUnknownEraseMaxMs;
 
   // Set when the tool is quitting mid-job: every native call fails from then
   // on, the polls stop, and the job ends as a failure without a result file.

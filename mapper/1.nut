@@ -51,6 +51,18 @@ function ram_dump(d, ram_size, unused) {
   ram_read_write(d, 0x6000, ram_size);
 }
 
+function cpu_identify(d, prg_size, unused) {
+  mmc1_start(d);
+  select_prg(d, 0);
+  prg_flash_identify(d, 0x8555, 0x82AA, 0x8000);
+}
+
+function ppu_identify(d, chr_size, unused) {
+  mmc1_start(d);
+  mmc1_load(d, 0xA000, 0);
+  chr_flash_identify(d, 0x0555, 0x02AA, 0x0000);
+}
+
 function cpu_erase(d, prg_size, unused) {
   mmc1_start(d);
   cpu_write_flash(d, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x10);

@@ -25,6 +25,15 @@ function ppu_dump(d, chr_size, prg_crc) {
   ppu_read(d, 0x0000, 0x2000);
 }
 
+function cpu_identify(d, prg_size, unused) {
+  cpu_write(d, 0x8000, 0);
+  prg_flash_identify(d, 0x8555, 0x82AA, 0x8000);
+}
+
+function ppu_identify(d, chr_size, unused) {
+  chr_flash_identify(d, 0x0555, 0x02AA, 0x0000);
+}
+
 function cpu_erase(d, prg_size, unused) {
   cpu_write(d, 0x8000, 0);
   cpu_write_flash(d, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x80, 0x8555, 0xAA, 0x82AA, 0x55, 0x8555, 0x10);

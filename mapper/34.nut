@@ -29,6 +29,11 @@ function ppu_dump(d, chr_size, prg_crc) {
   }
 }
 
+function cpu_identify(d, prg_size, unused) {
+  bus_conflict_write(d, 0x8000, 0xFFFF, 0);
+  prg_flash_identify(d, 0x8555, 0x82AA, 0x8000);
+}
+
 // Homebrew BNROM boards carry a 29F0x0-style flash chip; the dumper programs it
 // byte by byte through the bank mapped at 0x8000. An erased chip reads 0xFF,
 // which passes any bank number through the bus conflict; a programmed bank

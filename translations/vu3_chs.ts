@@ -682,6 +682,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>Cancelled: PRG written, CHR partly written.</source>
         <translation>已取消：PRG 已写入，CHR 只写入了一部分。</translation>
     </message>
+    <message>
+        <source>The %1 erase has run for %2 s, longer than the chip should need. If it never ends, press Cancel.</source>
+        <translation>%1 擦除已进行了 %2 秒，超过了芯片应需的时间。如果一直不结束，请按“取消”。</translation>
+    </message>
+    <message>
+        <source>The script does not ask the %1 flash chip for its identity; it is not checked.</source>
+        <translation>脚本没有询问 %1 闪存芯片的型号，因此未检查该芯片。</translation>
+    </message>
+    <message>
+        <source>No flash chip answers on %1: this cartridge cannot be written. Nothing was erased.</source>
+        <translation>%1 上没有闪存芯片应答：这张卡带无法写入。没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2, %3 KB (maker 0x%4, device 0x%5).</source>
+        <translation>%1 闪存芯片：%2，%3 KB（厂商 0x%4，器件 0x%5）。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: maker 0x%2, device 0x%3, a chip this tool does not know.</source>
+        <translation>%1 闪存芯片：厂商 0x%2，器件 0x%3，本工具不认识这种芯片。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -682,6 +682,26 @@ Whatever the cartridge holds now is lost. Erase it?</translation>
         <source>Cancelled: PRG written, CHR partly written.</source>
         <translation>Cancelled: PRG written, CHR partly written.</translation>
     </message>
+    <message>
+        <source>The %1 erase has run for %2 s, longer than the chip should need. If it never ends, press Cancel.</source>
+        <translation>The %1 erase has run for %2 s, longer than the chip should need. If it never ends, press Cancel.</translation>
+    </message>
+    <message>
+        <source>The script does not ask the %1 flash chip for its identity; it is not checked.</source>
+        <translation>The script does not ask the %1 flash chip for its identity; it is not checked.</translation>
+    </message>
+    <message>
+        <source>No flash chip answers on %1: this cartridge cannot be written. Nothing was erased.</source>
+        <translation>No flash chip answers on %1: this cartridge cannot be written. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2, %3 KB (maker 0x%4, device 0x%5).</source>
+        <translation>%1 flash chip: %2, %3 KB (maker 0x%4, device 0x%5).</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: maker 0x%2, device 0x%3, a chip this tool does not know.</source>
+        <translation>%1 flash chip: maker 0x%2, device 0x%3, a chip this tool does not know.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

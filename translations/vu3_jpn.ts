@@ -682,6 +682,26 @@ Whatever the cartridge holds now is lost. Erase it?</source>
         <source>Cancelled: PRG written, CHR partly written.</source>
         <translation>取り消しました。PRG は書き込み済み、CHR は一部だけ書き込み済みです。</translation>
     </message>
+    <message>
+        <source>The %1 erase has run for %2 s, longer than the chip should need. If it never ends, press Cancel.</source>
+        <translation>%1 の消去が %2 秒続いています。チップに必要な時間を超えています。終わらない場合は「キャンセル」を押してください。</translation>
+    </message>
+    <message>
+        <source>The script does not ask the %1 flash chip for its identity; it is not checked.</source>
+        <translation>スクリプトが %1 のフラッシュチップに ID を問い合わせないため、チップは確認されません。</translation>
+    </message>
+    <message>
+        <source>No flash chip answers on %1: this cartridge cannot be written. Nothing was erased.</source>
+        <translation>%1 でフラッシュチップが応答しません。このカートリッジには書き込めません。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: %2, %3 KB (maker 0x%4, device 0x%5).</source>
+        <translation>%1 のフラッシュチップ：%2、%3 KB（メーカー 0x%4、デバイス 0x%5）。</translation>
+    </message>
+    <message>
+        <source>%1 flash chip: maker 0x%2, device 0x%3, a chip this tool does not know.</source>
+        <translation>%1 のフラッシュチップ：メーカー 0x%2、デバイス 0x%3。このツールが知らないチップです。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

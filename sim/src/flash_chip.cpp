@@ -34,11 +34,28 @@ bool FlashChip::erasing() {
   return erase_running_;
 }
 
+std::pair<uint8_t, uint8_t> FlashChip::identity() const {
+  const size_t kb = data_.size() / 1024;
+  if (command_mask_ == 0x7FFF) return {0xBF, kb <= 128 ? 0xB5 : kb <= 256 ? 0xB6 : 0xB7};
+  return {0x01, kb <= 128 ? 0x20 : 0xA4};
+}
+
 uint8_t FlashChip::read(uint32_t offset) {
   if (data_.empty()) return 0xFF;
   if (erasing()) {
     toggle_ = !toggle_;
     return kEraseStatus | (toggle_ ? kToggleBit : 0);
+  }
+  if (identifying_) {
+    const auto [maker, device] = identity();
+    switch (offset & 3) {
+      case 0:
+        return maker;
+      case 1:
+        return device;
+      default:
+        return 0x00;  // sector protection: none
+    }
   }
   return data_[offset % data_.size()];
 }
@@ -56,6 +73,7 @@ void FlashChip::write(uint32_t offset, uint8_t value) {
   const uint32_t command_address = offset & command_mask_;
   if (value == 0xF0 && state_ != State::Program) {
     state_ = State::Read;
+    identifying_ = false;
     return;
   }
   switch (state_) {
@@ -70,6 +88,7 @@ void FlashChip::write(uint32_t offset, uint8_t value) {
       if (command_address != unlock1_) break;
       if (value == 0xA0) state_ = State::Program;
       if (value == 0x80) state_ = State::EraseSetup;
+      if (value == 0x90) identifying_ = true;
       break;
     case State::Program:
       // Programming can only clear bits; an erase is the only way back to 1.
@@ -96,6 +115,7 @@ void FlashChip::write(uint32_t offset, uint8_t value) {
 
 void FlashChip::reset() {
   state_ = State::Read;
+  identifying_ = false;
 }
 
 }  // namespace sim

@@ -43,7 +43,11 @@ TEST_P(ShippedScriptFlash, CartridgeEndsUpHoldingTheFile) {
     EXPECT_TRUE(dumper.chr() == chr);
   }
 
-  std::vector<std::string> host = {"Start erase PRG...", "Erase PRG finish."};
+  // The virtual chips of these sizes answer as 1 Mbit AMD parts.
+  const std::string chip = " flash chip: AMD Am29F010, 128 KB (maker 0x01, device 0x20).";
+  std::vector<std::string> host = {"PRG" + chip};
+  if (c.chr_kb) host.push_back("CHR" + chip);
+  host.insert(host.end(), {"Start erase PRG...", "Erase PRG finish."});
   if (c.chr_kb) host.insert(host.end(), {"Start erase CHR...", "Erase CHR finish."});
   host.insert(host.end(), {"Start flash PRG...", "Flash PRG finish."});
   if (c.chr_kb) host.insert(host.end(), {"Start flash CHR...", "Flash CHR finish."});
@@ -96,7 +100,8 @@ TEST_F(CancelTest, CancelDuringEraseEndsTheJobBeforeFlashing) {
     if (text == "Start erase PRG...") job.canceled();
   };
   ASSERT_EQ(run(FlashRom, shipped_script(0), flash_file()), 0);
-  EXPECT_EQ(sink.texts("QObject"),
+  const std::vector<std::string> host = sink.texts("QObject");
+  EXPECT_EQ(std::vector<std::string>(std::find(host.begin(), host.end(), "Start erase PRG..."), host.end()),
             (std::vector<std::string>{"Start erase PRG...",
                                       "Cancelled during the PRG erase: PRG may be erased (a chip finishes an erase "
                                       "it has begun), CHR untouched."}));
@@ -252,6 +257,53 @@ TEST_F(JobTest, AbortStopsTheJobAtTheNextNativeAndWritesNothing) {
   EXPECT_FALSE(sink.logged("Start dump CHR..."));
   EXPECT_FALSE(std::filesystem::exists(out));
   EXPECT_EQ(sink.events.back(), "end 0");
+}
+
+// Before any erase the chips are asked who they are: a cartridge whose chip
+// does not answer (mask ROM) is refused untouched.
+TEST_F(JobTest, FlashOnAMaskRomCartridgeIsRefusedBeforeAnyErase) {
+  const std::vector<uint8_t> old_rom = insert({0, 32, 8}, {false, kQuickErase, false});
+  sim::TestRomSpec shape{0, 32, 8};
+  shape.pattern = 2;
+  const auto file = dir / "image.nes";
+  write_file(file, sim::make_test_rom(shape));
+
+  EXPECT_EQ(run(FlashRom, shipped_script(0), file.string()), 0);
+  EXPECT_EQ(sink.texts("QObject"),
+            std::vector<std::string>{"No flash chip answers on PRG: this cartridge cannot be written. Nothing was erased."});
+  EXPECT_TRUE(dumper.prg() == std::vector<uint8_t>(old_rom.begin() + 16, old_rom.begin() + 16 + 32768));
+  EXPECT_TRUE(dumper.chr() == std::vector<uint8_t>(old_rom.begin() + 16 + 32768, old_rom.end()));
+}
+
+// A script that cannot ask (no cpu_identify) still flashes, and the log says
+// the chip was not checked.
+TEST_F(JobTest, AScriptWithoutIdentityEntriesSaysTheChipIsNotChecked) {
+  insert({0, 32, 0}, {true, kQuickErase, true});
+  const auto file = dir / "image.nes";
+  write_file(file, sim::make_test_rom({0, 32, 0}));
+  const std::string source = "function cpu_flash(d, s, u) { flash_configure(d, 0x8555, 0x82AA, 0x0555, 0x02AA);"
+                             " prg_flash(d, 0x8000, 0x8000); }\n";
+  EXPECT_EQ(run(FlashRom, script(source), file.string()), 1);
+  EXPECT_EQ(sink.texts("QObject").front(),
+            "The script does not ask the PRG flash chip for its identity; it is not checked.");
+}
+
+// An erase that outlasts what the chip should need is pointed out once, with
+// Cancel as the way out; the poll itself waits on.
+TEST_F(JobTest, AnEraseLongerThanTheChipNeedsIsPointedOutOnce) {
+  insert({0, 32, 0}, {true, 2500, false});
+  const auto file = dir / "image.nes";
+  write_file(file, sim::make_test_rom({0, 32, 0}));
+  job.unknownEraseMaxMs = 500;  // the AMD chip's own longest erase is not known
+
+  EXPECT_EQ(run(FlashRom, shipped_script(0), file.string()), 1);
+  size_t hints = 0;
+  for (const std::string& line : sink.texts("QObject"))
+    if (line.find("erase has run for") != std::string::npos) {
+      ++hints;
+      EXPECT_EQ(line, "The PRG erase has run for 1 s, longer than the chip should need. If it never ends, press Cancel.");
+    }
+  EXPECT_EQ(hints, 1u);
 }
 
 }  // namespace

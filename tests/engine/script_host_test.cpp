@@ -1,5 +1,6 @@
 // The script host's contract with mapper scripts: which entries run, which
 // result counts, and how each native treats its arguments.
+#include <algorithm>
 #include "job_fixture.h"
 
 namespace {
@@ -98,7 +99,13 @@ TEST_P(ScriptContract, ResultAndLog) {
   const std::string path = c.source ? script(c.source) : (dir / "missing.nut").string();
 
   EXPECT_EQ(run(c.operation, path, file), c.result);
-  EXPECT_EQ(sink.texts("QObject"), c.host_lines);
+  // These scripts do not ask their flash chips for an identity; the line that
+  // says so is tested with the identity check.
+  std::vector<std::string> host = sink.texts("QObject");
+  host.erase(std::remove_if(host.begin(), host.end(),
+                            [](const std::string& line) { return line.rfind("The script does not ask the ", 0) == 0; }),
+             host.end());
+  EXPECT_EQ(host, c.host_lines);
   if (c.expect_in_log) {
     EXPECT_TRUE(sink.logged_containing(c.expect_in_log)) << c.expect_in_log;
   }

@@ -109,3 +109,34 @@ TEST(FlashChip, MaskRomIgnoresCommands) {
 }
 
 }  // namespace
+
+// Software ID: the chip answers with its maker and device codes until a reset,
+// by its class and size; mask ROM keeps answering with its contents.
+TEST(FlashChip, SoftwareIdAnswersUntilReset) {
+  struct Case {
+    size_t size;
+    int command_bits;  // 0: the default
+    bool writeable;
+    uint8_t at0, at1;
+  };
+  const Case cases[] = {
+      {0x8000, 0, true, 0x01, 0x20},  {0x80000, 0, true, 0x01, 0xA4}, {0x20000, 15, true, 0xBF, 0xB5},
+      {0x40000, 15, true, 0xBF, 0xB6}, {0x80000, 15, true, 0xBF, 0xB7}, {0x8000, 0, false, 0x5A, 0x5A},
+  };
+  uint64_t now = 0;
+  sim::Clock clock = [&] { return now; };
+  for (const Case& c : cases) {
+    sim::FlashChip chip(std::vector<uint8_t>(c.size, 0x5A), c.writeable, 100, &clock);
+    if (c.command_bits) chip.set_command_address_bits(c.command_bits);
+    const uint32_t u1 = c.command_bits ? 0x5555 : 0x555, u2 = c.command_bits ? 0x2AAA : 0x2AA;
+    chip.write(u1, 0xAA);
+    chip.write(u2, 0x55);
+    chip.write(u1, 0x90);
+    EXPECT_EQ(chip.read(0x0), c.at0) << c.size;
+    EXPECT_EQ(chip.read(0x1), c.at1) << c.size;
+    EXPECT_EQ(chip.read(0x4001), c.at1) << "only A1-A0 choose what is answered";
+    chip.write(0x0, 0xF0);
+    EXPECT_EQ(chip.read(0x0), 0x5A) << "back in read mode";
+    EXPECT_EQ(chip.read(0x1), 0x5A);
+  }
+}

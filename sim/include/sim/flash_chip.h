@@ -5,6 +5,8 @@
 //   program:      AA@555 55@2AA A0@555 data@address   (bits only go from 1 to 0)
 //   chip erase:   AA@555 55@2AA 80@555 AA@555 55@2AA 10@555
 //   sector erase: AA@555 55@2AA 80@555 AA@555 55@2AA 30@sector (64 KB sectors)
+//   software ID:  AA@555 55@2AA 90@555, then reads with A1-A0 = 0 give the maker
+//                 code and A1-A0 = 1 the device code, until a reset
 //   reset:        F0 at any address
 // While an erase runs, every read returns a status byte with DQ6 toggling from
 // read to read and DQ7 low (never 0xFF); afterwards the erased bytes read 0xFF.
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace sim {
@@ -43,6 +46,11 @@ class FlashChip {
   void reset();
 
   bool erasing();
+  bool identifying() const { return identifying_; }
+  // The maker and device codes the chip gives in ID mode: a 29F0x0 class chip
+  // answers as AMD's Am29F010 (up to 128 KB) or Am29F040, a 39SF0x0 class chip
+  // (15 command address bits) as SST's 39SF010A, 39SF020A or 39SF040 by size.
+  std::pair<uint8_t, uint8_t> identity() const;
   bool writeable() const { return writeable_; }
   size_t size() const { return data_.size(); }
   const std::vector<uint8_t>& contents() const { return data_; }
@@ -63,6 +71,7 @@ class FlashChip {
   bool erase_running_ = false;
   uint64_t erase_done_at_ = 0;
   bool toggle_ = false;
+  bool identifying_ = false;
 };
 
 }  // namespace sim
