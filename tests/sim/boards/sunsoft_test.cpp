@@ -1,5 +1,6 @@
 // The Sunsoft boards: FME-7/5A/5B (mapper 69, page "Sunsoft FME-7"), Sunsoft-1
-// (184, page "INES Mapper 184"), Sunsoft-4 (68, page "INES Mapper 068").
+// (184, page "INES Mapper 184"), Sunsoft-4 (68, page "INES Mapper 068"), Sunsoft-2 (89 and 93, pages "Sunsoft 2 pinout" and
+// "INES Mapper 093").
 #include "board_cases.h"
 
 namespace {
@@ -117,6 +118,46 @@ TEST(Sunsoft4, PrgRamEnable) {
   board->cpu_write(0x7FFF, 0x99);
   EXPECT_EQ(board->cpu_read(0x7FFF), 0x7F) << "open bus";
   EXPECT_EQ(board->prg_ram()[0x1FFF], 0x42);
+}
+
+// The Sunsoft-2's latch. The synthetic image holds 0xFF at 0xC035 (in the
+// fixed bank), which passes any value through the bus conflict.
+constexpr uint16_t kPassesAll = 0xC035;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sunsoft2, Banking,
+    testing::Values(
+        // Bits 4-6: the 16 KB at 0x8000; bits 0-2 and 7: the 8 KB CHR bank; bit 3: one-screen page.
+        BankingCase{"sunsoft3_latch_fields", rom(89, 128, 128), {{kPassesAll, 0x25}}, {4, 5, 14, 15},
+                    {40, 41, 42, 43, 44, 45, 46, 47}, Mirroring::OneScreenLower},
+        BankingCase{"sunsoft3_chr_bit_7_and_upper_page", rom(89, 128, 128), {{kPassesAll, 0x8B}}, {0, 1, 14, 15},
+                    {88, 89, 90, 91, 92, 93, 94, 95}, Mirroring::OneScreenUpper},
+        // Bus conflict: 0xC000 holds 0x70 (1 KB index 112), so 0xFF latches 0x70 and 0x2F latches 0x20.
+        BankingCase{"sunsoft3_bus_conflict", rom(89, 128, 128), {{0xC000, 0xFF}}, {14, 15, 14, 15},
+                    {0, 1, 2, 3, 4, 5, 6, 7}},
+        BankingCase{"sunsoft3_bus_conflict_masks", rom(89, 128, 128), {{0xC000, 0x2F}}, {4, 5, 14, 15},
+                    {0, 1, 2, 3, 4, 5, 6, 7}},
+        // 93: the PRG as on 89; the mirroring stays as wired.
+        BankingCase{"sunsoft3r_prg_mirroring_wired", rom(93, 128, 0, Mirroring::Vertical), {{kPassesAll, 0x39}},
+                    {6, 7, 14, 15}, {}, Mirroring::Vertical},
+        // 93 with CHR-ROM banks it as 89 does.
+        BankingCase{"sunsoft3r_chr_rom_as_89", rom(93, 128, 128, Mirroring::Horizontal), {{kPassesAll, 0x8E}}, {},
+                    {112, 113, 114, 115, 116, 117, 118, 119}, Mirroring::Horizontal}),
+    case_name);
+
+// 93: CHR A13 is the CHR-RAM's positive chip enable, so latch bit 0 clear
+// leaves the pattern tables open bus and drops writes.
+TEST(Sunsoft3r, ChrRamEnabledByBitZero) {
+  auto board = indexed_board(rom(93, 128, 0));
+  board->chr_ram()[0x123] = 0x44;
+  board->cpu_write(kPassesAll, 0x01);
+  EXPECT_EQ(board->ppu_read(0x0123), 0x44);
+  board->ppu_write(0x1FF0, 0x5A);
+  EXPECT_EQ(board->chr_ram()[0x1FF0], 0x5A);
+  board->cpu_write(kPassesAll, 0x00);
+  EXPECT_EQ(board->ppu_read(0x0123), 0x23) << "open bus: the address's low byte";
+  board->ppu_write(0x1FF0, 0x11);
+  EXPECT_EQ(board->chr_ram()[0x1FF0], 0x5A) << "the disabled RAM took a write";
 }
 
 // Command 8 decides what 0x6000-0x7FFF is: a PRG-ROM bank (bit 6 clear), the
