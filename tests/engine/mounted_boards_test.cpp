@@ -55,6 +55,7 @@ const FamilyRow kFamilies[] = {
     {"mmc2_latches", shape(9, 128, 128)},
     {"mmc5", shape(5, 256, 256)},
     {"namco163_chip_ram", chip_ram_save(shape(19, 128, 128)), 0x4000},
+    {"taito_tc0190", shape(33, 128, 256)},
     {"cnrom_chip_selects_probed", chip_select(shape(185, 32, 8), 6)},
     {"namco108", shape(206, 128, 64)},
     {"sunsoft_fme7", battery(shape(69, 256, 256)), 0x2000},

@@ -52,8 +52,8 @@ class Sunsoft2 : public Board {
 };
 }  // namespace
 
-std::unique_ptr<Board> make_sunsoft3(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
-                                     const CartridgeOptions& o) {
+std::unique_ptr<Board> make_sunsoft2_on_3(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                        const CartridgeOptions& o) {
   return std::make_unique<Sunsoft2>(h, std::move(prg), std::move(chr), o, true);
 }
 
