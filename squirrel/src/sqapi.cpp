@@ -427,7 +427,7 @@ SQRESULT sq_getstring(HSQUIRRELVM v, SQInteger idx, const SQChar** c) {
 SQRESULT sq_getinteger(HSQUIRRELVM v, SQInteger idx, SQInteger* i) {
   SQObjectPtr& o = StackGet(v, idx);
   if (o._type == OT_INTEGER || o._type == OT_BOOL) *i = o._unVal.nInteger;
-  else if (o._type == OT_FLOAT) *i = (SQInteger)o._unVal.fFloat;
+  else if (o._type == OT_FLOAT) *i = float_to_integer(o._unVal.fFloat);
   else return SQ_ERROR;
   return SQ_OK;
 }

@@ -187,8 +187,16 @@ inline bool IsFalse(const SQObject& o) {
 inline SQFloat tofloat(const SQObject& o) {
   return o._type == OT_FLOAT ? o._unVal.fFloat : (SQFloat)o._unVal.nInteger;
 }
+// Truncates toward zero. NaN and floats beyond the integer range have no such
+// value (converting them is undefined in C++); they give the lowest integer,
+// as the x86 conversion instruction does, so hashing and indexing stay what
+// the reference shows on such machines.
+inline SQInteger float_to_integer(SQFloat f) {
+  constexpr SQFloat kLimit = 2147483648.0f;  // 2^31, exact in a float
+  return (f >= -kLimit && f < kLimit) ? (SQInteger)f : INT32_MIN;
+}
 inline SQInteger tointeger(const SQObject& o) {
-  return o._type == OT_FLOAT ? (SQInteger)o._unVal.fFloat : o._unVal.nInteger;
+  return o._type == OT_FLOAT ? float_to_integer(o._unVal.fFloat) : o._unVal.nInteger;
 }
 
 inline uint32_t FloatBits(SQFloat f) {

@@ -8,7 +8,7 @@
 __attribute__((always_inline)) inline SQHash HashKey(const SQObject& key) {
   switch (key._type) {
     case OT_STRING: return key._unVal.pString->KeyHash();
-    case OT_FLOAT: return (SQHash)(SQInteger)key._unVal.fFloat;
+    case OT_FLOAT: return (SQHash)float_to_integer(key._unVal.fFloat);
     case OT_BOOL: case OT_INTEGER: return (SQHash)key._unVal.nInteger;
     default: return (SQHash)(((uintptr_t)key._unVal.pRefCounted) >> 3);
   }

@@ -1,5 +1,5 @@
 // Drives the real, unmodified tool from inside its own process, as a user
-// would: Info, then Dump into the file named by the plugin's specification,
+// would: Info, then Dump into the file named after "dump=" in the plugin list,
 // answering the save dialog. Qt loads it as a generic plugin:
 //   QT_PLUGIN_PATH=<folder holding generic/> QT_QPA_GENERIC_PLUGINS=vu3windowdriver:dump=OUT.nes vu3
 // The tool then exits with 0 when the dump ended with the file written, 1
@@ -95,10 +95,10 @@ class WindowDriverPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_driver.json")
 
  public:
-  QObject* create(const QString& key, const QString& specification) override {
-    if (key != QStringLiteral("vu3windowdriver") || !specification.startsWith(QStringLiteral("dump=")))
+  QObject* create(const QString& key, const QString& options) override {
+    if (key != QStringLiteral("vu3windowdriver") || !options.startsWith(QStringLiteral("dump=")))
       return nullptr;
-    return new WindowDriver(specification.mid(5));
+    return new WindowDriver(options.mid(5));
   }
 };
 
