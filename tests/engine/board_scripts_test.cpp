@@ -151,7 +151,7 @@ const std::vector<BoardRow>& rows() {
       {"sunsoft4", with_battery(mapper(68)), {{128, 128}, {256, 256}, {32, 8}}, prg_ram_save(0x2000)},
       {"fme7", with_battery(mapper(69)), {{32, 8}, {128, 128}, {256, 256}}, prg_ram_save(0x2000)},
       {"sunsoft1", mapper(184), {{32, 32}, {32, 16}, {16, 8}}, {}},
-      {"sunsoft3", mapper(89), {{128, 128}, {32, 16}}, {}},
+      {"sunsoft2_on_3", mapper(89), {{128, 128}, {32, 16}}, {}},
       {"sunsoft3r", mapper(93), {{128, 0}, {64, 0}, {128, 32}}, {}},
       {"namcot3446", mapper(76), {{128, 128}, {64, 32}}, {}},
       {"namcot3443", mapper(88), {{128, 128}, {128, 64}, {64, 32}}, {}},
