@@ -39,8 +39,12 @@ def english():
     return env
 
 
+def translations_built():
+    return any(os.path.exists(os.path.join(BINDIR, folder, "vu3_jpn.qm")) for folder in (".", "../share/vu3"))
+
+
 def skip_without_translations(case):
-    if not any(os.path.exists(os.path.join(BINDIR, folder, "vu3_jpn.qm")) for folder in (".", "../share/vu3")):
+    if not translations_built():
         case.skipTest("no translations built (a build without the window)")
 
 
@@ -194,6 +198,7 @@ class KnownCartridge(CliCase):
         self.assertEqual(self.read("after.nes"), other)
 
     def test_ctrl_c_during_a_flash_erase_starts_no_further_erase(self):
+        skip_without_translations(self)  # it waits for the English file's wording
         slow = Mounted(self.path("demo.nes"), "--flash", "--erase-ms", "4000")
         dumper = slow.__enter__()
         self.addCleanup(slow.__exit__, None, None, None)
@@ -285,6 +290,8 @@ class MirroringCartridge(CliCase):
                                         "128 KB かもしれません"),
                  ("C.UTF-8", "128", None))
         for lang, prg, warning in cases:
+            if lang != "C.UTF-8" and not translations_built():
+                continue  # a build without the window has no translations
             with self.subTest(lang=lang, prg=prg):
                 env = english()
                 env["LANG"] = lang
@@ -304,7 +311,9 @@ class WithoutDumper(CliCase):
                      ["read-ram", self.path("x.sav")]):
             result = self.cli(*args, dumper=missing)
             self.assertEqual(result.returncode, 2, args)
-            self.assertIn("No dumper volume was found.", result.stdout)
+            # The English file words the source text "Can not open RI Duduri." anew.
+            self.assertIn("No dumper volume was found." if translations_built() else "Can not open RI Duduri.",
+                          result.stdout)
         self.assertEqual(os.listdir(self.work), [])
 
     def test_language_follows_the_locale(self):
