@@ -30,8 +30,8 @@ constexpr CommandSpec kCommands[] = {
 };
 
 const CommandSpec* find_command(const std::string& name) {
-  for (const CommandSpec& spec : kCommands)
-    if (name == spec.name) return &spec;
+  for (const CommandSpec& entry : kCommands)
+    if (name == entry.name) return &entry;
   return nullptr;
 }
 
@@ -164,26 +164,26 @@ bool parse_arguments(const std::vector<std::string>& words, Arguments* args, Arg
   if (args->help || args->version) return true;
   if (positional.empty()) return fail(error, QT_TRANSLATE_NOOP("CommandLine", "No command given."), std::string());
 
-  const CommandSpec* spec = find_command(positional[0]);
-  if (!spec) return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Unknown command:"), positional[0]);
-  args->command = spec->command;
-  args->commandName = spec->name;
+  const CommandSpec* entry = find_command(positional[0]);
+  if (!entry) return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Unknown command:"), positional[0]);
+  args->command = entry->command;
+  args->commandName = entry->name;
 
-  const size_t wanted = spec->takesFile ? 2 : 1;
-  if (positional.size() < wanted || (spec->takesFile && positional[1].empty()))
-    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command needs a file name:"), spec->name);
+  const size_t wanted = entry->takesFile ? 2 : 1;
+  if (positional.size() < wanted || (entry->takesFile && positional[1].empty()))
+    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command needs a file name:"), entry->name);
   if (positional.size() > wanted)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument:"), positional[wanted]);
-  if (spec->takesFile) args->file = positional[1];
+  if (entry->takesFile) args->file = positional[1];
 
-  if (settingsGiven && !spec->takesSettings)
+  if (settingsGiven && !entry->takesSettings)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command takes no cartridge settings:"),
                 settingsOption);
-  if (args->readTwice && !spec->readsCartridge)
+  if (args->readTwice && !entry->readsCartridge)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Only dump and read-ram read twice:"), "--read-twice");
-  if (!sheetOption.empty() && !spec->drawsSheet)
+  if (!sheetOption.empty() && !entry->drawsSheet)
     return fail(error, QT_TRANSLATE_NOOP("CommandLine", "Only view takes this option:"), sheetOption);
-  if (dumperOptionGiven && !spec->talksToDumper)
-    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command does not use the dumper:"), spec->name);
+  if (dumperOptionGiven && !entry->talksToDumper)
+    return fail(error, QT_TRANSLATE_NOOP("CommandLine", "This command does not use the dumper:"), entry->name);
   return true;
 }
