@@ -11,7 +11,7 @@
 
 namespace sqfuzz {
 
-// Enough for every seed script to run to its end; small enough that a
+// Enough for every starting script to run to its end; small enough that a
 // runaway loop costs well under a second even with the sanitizers.
 const SQUnsignedInteger kInstructionBudget = 200000;
 

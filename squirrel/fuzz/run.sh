@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs both fuzz targets of the fuzz build (cmake --preset fuzz) at once, each
-# for the given number of seconds (default 60), starting from the seeds and
+# for the given number of seconds (default 60), starting from the inputs made by the build and
 # from the corpus that earlier runs left in build/fuzz/corpus/.
 #
 # A crash, a sanitizer report or a leak fails the run; the input that caused
@@ -24,12 +24,12 @@ for target in "${targets[@]}"; do
   options=(-fork=1 -ignore_timeouts=1 -ignore_ooms=1 -max_total_time="$seconds"
            -timeout=25 -rss_limit_mb=2048 -artifact_prefix="$findings/$target-")
   [ -f "squirrel/fuzz/$target.dict" ] && options+=(-dict="squirrel/fuzz/$target.dict")
-  "$build/bin/sq_fuzz_$target" "${options[@]}" "$build/corpus/$target" "$build/fuzz-seeds/$target" \
+  "$build/bin/sq_fuzz_$target" "${options[@]}" "$build/corpus/$target" "$build/fuzz-start/$target" \
     >"$build/fuzz-$target.log" 2>&1 &
   pids+=($!)
 done
 
-# The fuzzer's own status misses a seed that crashes; what it kept does not.
+# The fuzzer's own status misses a starting input that crashes; what it kept does not.
 status=0
 for i in "${!targets[@]}"; do
   target="${targets[$i]}"

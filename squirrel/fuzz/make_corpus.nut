@@ -1,6 +1,6 @@
 // Compiles each script named after the output folder into a closure stream in
-// that folder: the seeds of the closure-stream fuzz target.
-//   sq make_seeds.nut <output folder> <script.nut>...
+// that folder: the starting inputs of the closure-stream fuzz target.
+//   sq make_corpus.nut <output folder> <script.nut>...
 local out = vargv[0];
 local basename = regexp(@"[^/]+$");
 local made = 0;
@@ -13,7 +13,7 @@ for (local i = 1; i < vargv.len(); i++) {
     writeclosuretofile(out + "/" + path.slice(name.begin, name.end - 4) + ".cnut", loadfile(path));
     made++;
   } catch (e) {
-    // A case that does not compile seeds only the script target.
+    // A case that does not compile is a starting input of the script target only.
   }
 }
 print(made + " of " + (vargv.len() - 1) + " scripts compiled\n");
