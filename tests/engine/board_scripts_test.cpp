@@ -157,6 +157,10 @@ const std::vector<BoardRow>& rows() {
       {"namcot3443", mapper(88), {{128, 128}, {128, 64}, {64, 32}}, {}},
       {"namcot3425", mapper(95), {{128, 32}, {64, 16}}, {}},
       {"namcot3453", mapper(154), {{128, 128}, {128, 64}}, {}},
+      {"nanjing_fc001", with_battery(mapper(163)), {{512, 0}, {1024, 0}, {2048, 0}}, prg_ram_save(0x2000)},
+      {"waixing_fs305", with_battery(mapper(178)), {{512, 0}, {1024, 0}, {32, 0}}, prg_ram_save(0x2000)},
+      {"waixing_fs305_32k_ram", nes2(178, 0, 0, 0x8000), {{128, 0}}, prg_ram_save(0x8000)},
+      {"jncota_kt008", with_battery(mapper(224)), {{1024, 0}, {256, 256}, {512, 128}}, prg_ram_save(0x2000)},
   };
   return table;
 }

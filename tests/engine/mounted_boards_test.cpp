@@ -67,6 +67,9 @@ const FamilyRow kFamilies[] = {
     {"jaleco_ss88006_nibble_registers", battery(shape(18, 256, 128)), 0x2000},
     {"jaleco_latch_at_0x6000", shape(140, 128, 128)},
     {"bandai_x24c01_bit_by_bit", battery(shape(159, 128, 128)), 0x2000, 0},
+    {"nanjing_fc001_registers_below_0x6000", battery(shape(163, 256, 0)), 0x2000},
+    {"waixing_fs305_banked_prg_ram", battery(shape(178, 256, 0)), 0x2000},
+    {"jncota_kt008_outer_half", battery(shape(224, 1024, 0)), 0x2000},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

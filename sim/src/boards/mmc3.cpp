@@ -14,12 +14,20 @@
 //     mirroring register does nothing. CHR-ROM takes the lower seven bits.
 //   mapper 119 (TQROM): bit 6 picks the 8 KB of CHR-RAM (1 KB banks, bits
 //     0-2) instead of CHR-ROM (bits 0-5).
+// One board adds an outer bank:
+//   mapper 224 (Jncota KT-008): bit 2 of a register at 0x5000 (0 at power-on)
+//     picks the 512 KB half of a 1 MB PRG-ROM; the MMC3 banks, its fixed ones
+//     included, count inside that half. The documentation gives the decoding
+//     only as "probably 0xF003", which the model takes; 0x5001-0x5003 have no
+//     known effect.
+#include <algorithm>
+
 #include "boards/boards.h"
 
 namespace sim {
 
 namespace {
-enum class Wiring { Mmc3, TxSrom, Tqrom };
+enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008 };
 
 class Mmc3 : public Board {
  public:
@@ -34,7 +42,8 @@ class Mmc3 : public Board {
 
  protected:
   uint32_t prg_offset(uint16_t address) const override {
-    const uint32_t banks = prg_banks(0x2000);
+    const uint32_t banks = wiring_ == Wiring::Kt008 ? std::min(prg_banks(0x2000), 64u) : prg_banks(0x2000);
+    const uint32_t outer = wiring_ == Wiring::Kt008 ? ((outer_ >> 2) & 1u) * 64 : 0;
     const bool swapped = (select_ & 0x40) != 0;
     uint32_t bank = 0;
     switch ((address - 0x8000) / 0x2000) {
@@ -43,7 +52,7 @@ class Mmc3 : public Board {
       case 2: bank = swapped ? (regs_[6] & 0x3F) : banks - 2; break;
       case 3: bank = banks - 1; break;
     }
-    return (bank % banks) * 0x2000 + (address & 0x1FFF);
+    return ((outer + bank % banks) % prg_banks(0x2000)) * 0x2000 + (address & 0x1FFF);
   }
 
   // The bank register's value for a pattern-table address, in 1 KB units.
@@ -84,12 +93,17 @@ class Mmc3 : public Board {
     }
   }
 
+  void write_low(uint16_t address, uint8_t value) override {
+    if (wiring_ == Wiring::Kt008 && (address & 0xF003) == 0x5000) outer_ = value;
+  }
+
   void reset_registers() override {
     static constexpr uint8_t kPowerOn[8] = {0, 2, 4, 5, 6, 7, 0, 1};
     for (int i = 0; i < 8; ++i) regs_[i] = kPowerOn[i];
     select_ = 0;
     mirroring_ = 0;
     ram_protect_ = 0;
+    outer_ = 0;
   }
 
   bool prg_ram_readable() const override { return (ram_protect_ & 0x80) != 0; }
@@ -98,7 +112,7 @@ class Mmc3 : public Board {
  private:
   Wiring wiring_;
   uint8_t regs_[8] = {};
-  uint8_t select_ = 0, mirroring_ = 0, ram_protect_ = 0;
+  uint8_t select_ = 0, mirroring_ = 0, ram_protect_ = 0, outer_ = 0;
 };
 }  // namespace
 
@@ -118,6 +132,11 @@ std::unique_ptr<Board> make_tqrom(const NesHeader& h, std::vector<uint8_t> prg, 
   NesHeader board = h;
   if (board.chr_ram_size == 0) board.chr_ram_size = 0x2000;
   return std::make_unique<Mmc3>(board, std::move(prg), std::move(chr), o, Wiring::Tqrom);
+}
+
+std::unique_ptr<Board> make_jncota_kt008(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                        const CartridgeOptions& o) {
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Kt008);
 }
 
 }  // namespace sim
