@@ -70,6 +70,7 @@ const FamilyRow kFamilies[] = {
     {"nanjing_fc001_registers_below_0x6000", battery(shape(163, 256, 0)), 0x2000},
     {"waixing_fs305_banked_prg_ram", battery(shape(178, 256, 0)), 0x2000},
     {"jncota_kt008_outer_half", battery(shape(224, 1024, 0)), 0x2000},
+    {"color_dreams_latch_prg_and_chr", shape(11, 128, 128)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

@@ -1,0 +1,82 @@
+// The unlicensed boards sold in shops: Color Dreams (11, page "Color Dreams")
+// and Camerica / Codemasters (71, page "INES Mapper 071"): their registers,
+// the bits each wiring implements, and Color Dreams' bus conflicts.
+#include "board_cases.h"
+
+namespace {
+
+using namespace boardtest;
+
+// The indexed ROM holds its 1 KB index at the start of every 1 KB of PRG: a
+// 16 KB bank b shows 8 KB banks 2b and 2b + 1.
+INSTANTIATE_TEST_SUITE_P(
+    Camerica, Banking,
+    testing::Values(
+        BankingCase{"bf9093_bank_at_c000_last_fixed", rom(71, 256, 0), {{0xC000, 5}}, {10, 11, 30, 31}, {}},
+        BankingCase{"bf9093_register_through_ffff", rom(71, 256, 0), {{0xFFFF, 14}}, {28, 29, 30, 31}, {}},
+        // An image above the board's 256 KB shows that bit 4 never reaches the ROM.
+        BankingCase{"bf9093_takes_four_bits", rom(71, 512, 0), {{0xC000, 0x1F}}, {30, 31, 62, 63}, {}},
+        BankingCase{"bf9093_ignores_8000_bfff", rom(71, 256, 0, Mirroring::Vertical),
+                    {{0x8000, 3}, {0x9000, 0x10}, {0xA000, 3}}, {0, 1, 30, 31}, {}, Mirroring::Vertical},
+        BankingCase{"bf9097_takes_three_bits", with_submapper(rom(71, 256, 0), 1), {{0xC000, 0x0D}},
+                    {10, 11, 30, 31}, {}},
+        BankingCase{"bf9097_one_screen_upper", with_submapper(rom(71, 128, 0), 1), {{0x9000, 0x10}},
+                    {0, 1, 14, 15}, {}, Mirroring::OneScreenUpper},
+        BankingCase{"bf9097_one_screen_lower", with_submapper(rom(71, 128, 0), 1),
+                    {{0x8000, 0x10}, {0x9FFF, 0xEF}}, {0, 1, 14, 15}, {}, Mirroring::OneScreenLower},
+        BankingCase{"bf9097_a000_is_no_register", with_submapper(rom(71, 128, 0), 1), {{0xA000, 0x10}},
+                    {0, 1, 14, 15}, {}, Mirroring::OneScreenLower}),
+    case_name);
+
+// The first address in 0x8000-0xFFFF whose ROM byte is `value`, so a write
+// there passes the bus conflict unchanged.
+uint16_t where_rom_holds(sim::Board& board, uint8_t value) {
+  for (uint32_t a = 0x8000; a <= 0xFFFF; ++a)
+    if (board.cpu_read(static_cast<uint16_t>(a)) == value) return static_cast<uint16_t>(a);
+  ADD_FAILURE() << "no byte " << int{value} << " in the mapped PRG";
+  return 0x8000;
+}
+
+// Color Dreams: bits 0-1 the 32 KB PRG bank, bits 4-7 the 8 KB CHR bank, bits
+// 2-3 (lockout defeat) bank nothing. Each value is written where the ROM holds
+// it; `through` writes it at an address holding another byte instead.
+TEST(ColorDreams, LatchSelectsPrgAndChrBanks) {
+  const struct {
+    const char* name;
+    size_t prg_kb, chr_kb;
+    uint8_t value;
+    int through = -1;  // ROM byte at the written address; -1: the value itself
+    int prg_32k, chr_8k;
+  } cases[] = {
+      {"prg_bank", 128, 128, 0x03, -1, 3, 0},
+      {"chr_bank", 128, 128, 0xF0, -1, 0, 15},
+      {"both", 128, 128, 0x52, -1, 2, 5},
+      {"lockout_bits_bank_nothing", 128, 128, 0x0C, -1, 0, 0},
+      {"wraps_at_the_rom_size", 64, 32, 0x73, -1, 1, 3},
+      {"bus_conflict_ands_the_rom_byte", 128, 128, 0x73, 0x52, 2, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto board = indexed_board(rom(11, c.prg_kb, c.chr_kb));
+    const uint8_t at_byte = c.through < 0 ? c.value : static_cast<uint8_t>(c.through);
+    board->cpu_write(where_rom_holds(*board, at_byte), c.value);
+    EXPECT_EQ(prg_8k_at(*board, 0x8000), c.prg_32k * 4);
+    EXPECT_EQ(prg_8k_at(*board, 0xE000), c.prg_32k * 4 + 3);
+    EXPECT_EQ(chr_1k_at(*board, 0x0000), c.chr_8k * 8);
+    EXPECT_EQ(chr_1k_at(*board, 0x1C00), c.chr_8k * 8 + 7);
+  }
+}
+
+TEST(ColorDreams, RegisterAnswersAcrossTheRomArea) {
+  for (uint16_t address : {uint16_t{0x8000}, uint16_t{0xBFFF}, uint16_t{0xFFFF}}) {
+    auto board = indexed_board(rom(11, 128, 128));
+    // The ROM byte there, with bit 0 set on the latch, picks an odd PRG bank
+    // unless the byte itself is even: the latch holds exactly that AND.
+    const uint8_t rom_byte = board->cpu_read(address);
+    board->cpu_write(address, 0xFF);
+    EXPECT_EQ(prg_8k_at(*board, 0x8000), (rom_byte & 3) * 4) << address;
+    EXPECT_EQ(chr_1k_at(*board, 0x0000), (rom_byte >> 4) * 8) << address;
+  }
+}
+
+}  // namespace
