@@ -164,6 +164,9 @@ const std::vector<BoardRow>& rows() {
       {"color_dreams", mapper(11), {{32, 8}, {64, 32}, {128, 128}}, {}},
       {"camerica_bf9093", mapper(71), {{64, 0}, {128, 0}, {256, 0}}, {}},
       {"camerica_bf9097_fire_hawk", submapper(71, 1), {{128, 0}}, {}},
+      {"tengen_rambo1", mapper(64), {{64, 64}, {128, 64}, {128, 128}, {256, 256}}, {}},
+      {"ave_nina03_06", mapper(79), {{32, 8}, {32, 32}, {64, 64}}, {}},
+      {"sachen_sa008a", mapper(148), {{32, 8}, {64, 16}, {64, 64}}, {}},
   };
   return table;
 }

@@ -71,6 +71,8 @@ const FamilyRow kFamilies[] = {
     {"waixing_fs305_banked_prg_ram", battery(shape(178, 256, 0)), 0x2000},
     {"jncota_kt008_outer_half", battery(shape(224, 1024, 0)), 0x2000},
     {"color_dreams_latch_prg_and_chr", shape(11, 128, 128)},
+    {"tengen_rambo1_1k_chr_mode", shape(64, 128, 128)},
+    {"nina03_latch_at_0x4100", shape(79, 64, 64)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

@@ -1,6 +1,8 @@
-// The unlicensed boards sold in shops: Color Dreams (11, page "Color Dreams")
-// and Camerica / Codemasters (71, page "INES Mapper 071"): their registers,
-// the bits each wiring implements, and Color Dreams' bus conflicts.
+// The unlicensed boards sold in shops: Color Dreams (11, page "Color Dreams"),
+// Camerica / Codemasters (71, page "INES Mapper 071"), AVE NINA-03/06 (79,
+// page "NINA-003-006") and Sachen SA-008-A (148, page "INES Mapper 148"):
+// their registers, the bits each wiring implements, and the bus conflicts of
+// the latches beside the ROM.
 #include "board_cases.h"
 
 namespace {
@@ -28,10 +30,29 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 1, 14, 15}, {}, Mirroring::OneScreenLower}),
     case_name);
 
-// The first address in 0x8000-0xFFFF whose ROM byte is `value`, so a write
+// NINA-03/06: bit 3 the 32 KB PRG bank, bits 0-2 the 8 KB CHR bank, at the
+// addresses matching 010x xxx1 xxxx xxxx.
+INSTANTIATE_TEST_SUITE_P(
+    Nina03, Banking,
+    testing::Values(
+        BankingCase{"latch_at_4100", rom(79, 64, 64), {{0x4100, 0x0D}}, {4, 5, 6, 7},
+                    {40, 41, 42, 43, 44, 45, 46, 47}},
+        BankingCase{"latch_repeats_up_to_5fff", rom(79, 64, 64), {{0x5FFF, 0x0A}}, {4, 5, 6, 7},
+                    {16, 17, 18, 19, 20, 21, 22, 23}},
+        BankingCase{"latch_at_4300", rom(79, 64, 64), {{0x4300, 0x03}}, {0, 1, 2, 3},
+                    {24, 25, 26, 27, 28, 29, 30, 31}},
+        BankingCase{"no_latch_at_4200_6100_or_8000", rom(79, 64, 64),
+                    {{0x4200, 0x0F}, {0x6100, 0x0F}, {0x7F00, 0x0F}, {0x8000, 0x0F}, {0xC100, 0x0F}}, {0, 1, 2, 3},
+                    {0, 1, 2, 3, 4, 5, 6, 7}},
+        // An image above the board's 64 KB shows that bits 4-7 bank nothing.
+        BankingCase{"takes_four_bits", rom(79, 128, 128), {{0x4100, 0x5F}}, {4, 5, 6, 7},
+                    {56, 57, 58, 59, 60, 61, 62, 63}}),
+    case_name);
+
+// The first address in first-last whose ROM byte is `value`, so a write
 // there passes the bus conflict unchanged.
-uint16_t where_rom_holds(sim::Board& board, uint8_t value) {
-  for (uint32_t a = 0x8000; a <= 0xFFFF; ++a)
+uint16_t where_rom_holds(sim::Board& board, uint8_t value, uint32_t first = 0x8000, uint32_t last = 0xFFFF) {
+  for (uint32_t a = first; a <= last; ++a)
     if (board.cpu_read(static_cast<uint16_t>(a)) == value) return static_cast<uint16_t>(a);
   ADD_FAILURE() << "no byte " << int{value} << " in the mapped PRG";
   return 0x8000;
@@ -76,6 +97,31 @@ TEST(ColorDreams, RegisterAnswersAcrossTheRomArea) {
     board->cpu_write(address, 0xFF);
     EXPECT_EQ(prg_8k_at(*board, 0x8000), (rom_byte & 3) * 4) << address;
     EXPECT_EQ(chr_1k_at(*board, 0x0000), (rom_byte >> 4) * 8) << address;
+  }
+}
+
+// SA-008-A: mapper 79's bits in a latch at 0x8000-0x9FFF, which sees the ROM's
+// byte (bus conflict); writes from 0xA000 up reach no latch.
+TEST(SachenSa008a, LatchBesideTheRomAtTheLowEightKilobytes) {
+  const struct {
+    const char* name;
+    uint8_t value;
+    int through;          // ROM byte at the written address; -1: the value itself
+    uint32_t first, last; // where to write
+    int prg_32k, chr_8k;
+  } cases[] = {
+      {"prg_and_chr", 0x0D, -1, 0x8000, 0x9FFF, 1, 5},
+      {"bits_4_7_bank_nothing", 0xF3, -1, 0x8000, 0x9FFF, 0, 3},
+      {"bus_conflict_ands_the_rom_byte", 0x0F, 0x09, 0x8000, 0x9FFF, 1, 1},
+      {"no_latch_from_a000", 0x0D, -1, 0xA000, 0xFFFF, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto board = indexed_board(rom(148, 64, 64));
+    const uint8_t at_byte = c.through < 0 ? c.value : static_cast<uint8_t>(c.through);
+    board->cpu_write(where_rom_holds(*board, at_byte, c.first, c.last), c.value);
+    EXPECT_EQ(prg_8k_at(*board, 0x8000), c.prg_32k * 4);
+    EXPECT_EQ(chr_1k_at(*board, 0x0000), c.chr_8k * 8);
   }
 }
 
