@@ -167,6 +167,10 @@ const std::vector<BoardRow>& rows() {
       {"tengen_rambo1", mapper(64), {{64, 64}, {128, 64}, {128, 128}, {256, 256}}, {}},
       {"ave_nina03_06", mapper(79), {{32, 8}, {32, 32}, {64, 64}}, {}},
       {"sachen_sa008a", mapper(148), {{32, 8}, {64, 16}, {64, 64}}, {}},
+      {"bxrom_with_wram", with_battery(mapper(241)), {{512, 0}, {1024, 0}, {64, 0}}, prg_ram_save(0x2000)},
+      {"hengedianzi_mirroring_latch", with_battery(mapper(177)), {{1024, 0}, {512, 0}}, prg_ram_save(0x2000)},
+      {"sachen_sa015", mapper(150), {{32, 16}, {32, 32}, {64, 64}, {128, 64}}, {}},
+      {"sachen_sa020a", mapper(243), {{32, 128}, {64, 64}}, {}},
   };
   return table;
 }

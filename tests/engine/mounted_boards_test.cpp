@@ -73,6 +73,8 @@ const FamilyRow kFamilies[] = {
     {"color_dreams_latch_prg_and_chr", shape(11, 128, 128)},
     {"tengen_rambo1_1k_chr_mode", shape(64, 128, 128)},
     {"nina03_latch_at_0x4100", shape(79, 64, 64)},
+    {"sachen_index_and_data_registers", shape(150, 64, 64)},
+    {"bxrom_with_wram_no_bus_conflict", battery(shape(241, 256, 0)), 0x2000},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

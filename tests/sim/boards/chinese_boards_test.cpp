@@ -1,6 +1,7 @@
 // Boards of Chinese makers against their documented registers: the Nanjing
 // FC-001 (163, page "INES Mapper 163"), the FS305 chipset (178, page "INES
-// Mapper 178") and the Jncota KT-008 (224, page "INES Mapper 224").
+// Mapper 178"), the Jncota KT-008 (224, page "INES Mapper 224") and the BxROM
+// boards with PRG-RAM (241 and 177, pages "INES Mapper 241" and "INES Mapper 177").
 #include "board_cases.h"
 
 namespace {
@@ -46,7 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         BankingCase{"kt008_other_registers_and_bits", rom(224, 1024, 0), {{0x5001, 4}, {0x5000, 0xFB}},
                     {0, 1, 62, 63}, {}},
         BankingCase{"kt008_chr_as_mmc3", rom(224, 256, 256), mmc3_bank(0, 0x10) + mmc3_bank(5, 0xF3), {},
-                    {0x10, 0x11, 2, 3, 4, 5, 6, 0xF3}}),
+                    {0x10, 0x11, 2, 3, 4, 5, 6, 0xF3}},
+        // 241: the whole latch picks the 32 KB bank, mirroring stays as wired; 177: bits 0-4 and bit 5.
+        BankingCase{"bxrom_wram_latch", rom(241, 2048, 0, Mirroring::Vertical), {{0xFFFF, 0x25}}, {148, 149, 150, 151},
+                    {}, Mirroring::Vertical},
+        BankingCase{"hengedianzi_bank_and_horizontal", rom(177, 2048, 0), {{0x8000, 0x25}}, {20, 21, 22, 23}, {},
+                    Mirroring::Horizontal},
+        BankingCase{"hengedianzi_vertical", rom(177, 1024, 0), {{0xC123, 0x1F}}, {124, 125, 126, 127}, {},
+                    Mirroring::Vertical}),
     case_name);
 
 TEST(NanjingFc001, OneMegabyteBoardReadsNothingWhileItsA19OutputsDisagree) {
@@ -81,6 +89,18 @@ TEST(WaixingFs305, PrgRamBankAt0x6000FollowsRegister4803) {
   for (uint8_t bank = 0; bank < 4; ++bank) EXPECT_EQ(board->prg_ram()[bank * 0x2000 + 0x10], 0xA0 + bank);
   board->cpu_write(0x4803, 6);  // wraps at the RAM's size
   EXPECT_EQ(board->cpu_read(0x6010), 0xA2);
+}
+
+TEST(BxromWithWram, LatchSeesNoBusConflictAndRamIsAlwaysThere) {
+  for (int mapper : {241, 177}) {
+    SCOPED_TRACE(mapper);
+    auto board = indexed_board(rom(mapper, 512, 0));
+    ASSERT_EQ(board->prg_ram().size(), 0x2000u) << "8 KB of RAM even without a battery in the header";
+    board->cpu_write(0x8000, 0x0F);  // the ROM there holds 0x00: a bus conflict would leave bank 0
+    EXPECT_EQ(prg_8k_at(*board, 0x8000), 60);
+    board->cpu_write(0x6001, 0x33);
+    EXPECT_EQ(board->cpu_read(0x6001), 0x33);
+  }
 }
 
 }  // namespace
