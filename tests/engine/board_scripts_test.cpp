@@ -171,6 +171,9 @@ const std::vector<BoardRow>& rows() {
       {"hengedianzi_mirroring_latch", with_battery(mapper(177)), {{1024, 0}, {512, 0}}, prg_ram_save(0x2000)},
       {"sachen_sa015", mapper(150), {{32, 16}, {32, 32}, {64, 64}, {128, 64}}, {}},
       {"sachen_sa020a", mapper(243), {{32, 128}, {64, 64}}, {}},
+      {"agci_50282_death_race", mapper(144), {{64, 64}, {32, 16}}, {}},
+      {"hes_ntd8", mapper(113), {{64, 32}, {128, 64}, {256, 128}}, {}},
+      {"mmc1a", with_battery(mapper(155)), {{128, 128}, {128, 64}, {256, 0}}, prg_ram_save(0x2000)},
   };
   return table;
 }

@@ -7,6 +7,9 @@
 //            3: last bank fixed at 0xC000), bit 4 CHR mode (0: 8 KB, 1: two 4 KB)
 //   PRG bank: bits 0-3 the 16 KB bank, bit 4 set disables PRG-RAM
 // With 512 KB of PRG, bit 4 of CHR bank 0 selects the 256 KB half.
+// Mapper 155 (MMC1A): bit 4 of the PRG bank never disables the PRG-RAM;
+// instead, while it is set, bit 3 drives PRG A17 directly, past the fixed-bank
+// logic (which then works within that 128 KB).
 #include "boards/boards.h"
 
 namespace sim {
@@ -14,8 +17,9 @@ namespace sim {
 namespace {
 class Mmc1 : public Board {
  public:
-  Mmc1(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr, const CartridgeOptions& o)
-      : Board(h, std::move(prg), std::move(chr), o) {}
+  Mmc1(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr, const CartridgeOptions& o,
+       bool mmc1a)
+      : Board(h, std::move(prg), std::move(chr), o), mmc1a_(mmc1a) {}
 
   Mirroring mirroring() const override {
     static constexpr Mirroring kModes[] = {Mirroring::OneScreenLower, Mirroring::OneScreenUpper,
@@ -26,9 +30,10 @@ class Mmc1 : public Board {
  protected:
   uint32_t prg_offset(uint16_t address) const override {
     const uint32_t banks = prg_banks(0x4000);
-    const uint32_t half = banks > 16 ? 16 : banks;
-    const uint32_t outer = banks > 16 ? ((chr0_ & 0x10) ? 16 : 0) : 0;
-    const uint32_t selected = prg_ & 0x0F;
+    const bool a17_direct = mmc1a_ && (prg_ & 0x10);
+    const uint32_t half = a17_direct ? 8 : banks > 16 ? 16 : banks;
+    const uint32_t outer = a17_direct ? (prg_ & 8u) : banks > 16 ? ((chr0_ & 0x10) ? 16 : 0) : 0;
+    const uint32_t selected = prg_ & (a17_direct ? 0x07 : 0x0F);
     const bool upper = address >= 0xC000;
     uint32_t bank = 0;
     switch ((control_ >> 2) & 3) {
@@ -37,7 +42,7 @@ class Mmc1 : public Board {
       case 2: bank = upper ? selected : 0; break;
       case 3: bank = upper ? half - 1 : selected; break;
     }
-    return (outer + bank % half) * 0x4000 + (address & 0x3FFF);
+    return ((outer + bank % half) % banks) * 0x4000 + (address & 0x3FFF);
   }
 
   uint32_t chr_offset(uint16_t address) const override {
@@ -73,17 +78,23 @@ class Mmc1 : public Board {
     chr0_ = chr1_ = prg_ = 0;
   }
 
-  bool prg_ram_readable() const override { return (prg_ & 0x10) == 0; }
-  bool prg_ram_writable() const override { return (prg_ & 0x10) == 0; }
+  bool prg_ram_readable() const override { return mmc1a_ || (prg_ & 0x10) == 0; }
+  bool prg_ram_writable() const override { return mmc1a_ || (prg_ & 0x10) == 0; }
 
  private:
+  bool mmc1a_;
   uint8_t shift_ = 0, count_ = 0, control_ = 0x0C, chr0_ = 0, chr1_ = 0, prg_ = 0;
 };
 }  // namespace
 
 std::unique_ptr<Board> make_mmc1(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
                                  const CartridgeOptions& o) {
-  return std::make_unique<Mmc1>(h, std::move(prg), std::move(chr), o);
+  return std::make_unique<Mmc1>(h, std::move(prg), std::move(chr), o, false);
+}
+
+std::unique_ptr<Board> make_mmc1a(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                  const CartridgeOptions& o) {
+  return std::make_unique<Mmc1>(h, std::move(prg), std::move(chr), o, true);
 }
 
 }  // namespace sim

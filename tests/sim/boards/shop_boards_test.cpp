@@ -1,6 +1,8 @@
 // The unlicensed boards sold in shops: Color Dreams (11, page "Color Dreams"),
-// Camerica / Codemasters (71, page "INES Mapper 071"), AVE NINA-03/06 (79,
-// page "NINA-003-006") and Sachen SA-008-A (148, page "INES Mapper 148"):
+// its Death Race variant (144, page "INES Mapper 144"), Camerica / Codemasters
+// (71, page "INES Mapper 071"), AVE NINA-03/06 (79, page "NINA-003-006"), the
+// HES NTD-8 multicart board (113, page "INES Mapper 113") and Sachen SA-008-A
+// (148, page "INES Mapper 148"):
 // their registers, the bits each wiring implements, and the bus conflicts of
 // the latches beside the ROM.
 #include "board_cases.h"
@@ -49,6 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {56, 57, 58, 59, 60, 61, 62, 63}}),
     case_name);
 
+// NTD-8: bits 3-5 the PRG bank, bits 0-2 and 6 the CHR bank, bit 7 the
+// mirroring, at the NINA addresses.
+INSTANTIATE_TEST_SUITE_P(
+    Ntd8, Banking,
+    testing::Values(
+        BankingCase{"prg_takes_bits_3_5", rom(113, 256, 128), {{0x4100, 0x2D}}, {20, 21, 22, 23},
+                    {40, 41, 42, 43, 44, 45, 46, 47}, Mirroring::Horizontal},
+        BankingCase{"chr_bit_3_from_bit_6", rom(113, 256, 128), {{0x4300, 0x47}}, {0, 1, 2, 3},
+                    {120, 121, 122, 123, 124, 125, 126, 127}},
+        BankingCase{"bit_7_vertical", rom(113, 128, 64, Mirroring::Horizontal), {{0x5F00, 0x80}}, {0, 1, 2, 3}, {},
+                    Mirroring::Vertical},
+        BankingCase{"bit_7_clear_horizontal", rom(113, 128, 64, Mirroring::Vertical), {{0x4100, 0x08}},
+                    {4, 5, 6, 7}, {}, Mirroring::Horizontal},
+        BankingCase{"no_latch_at_4200", rom(113, 128, 64), {{0x4200, 0x08}}, {0, 1, 2, 3}, {}}),
+    case_name);
+
 // The first address in first-last whose ROM byte is `value`, so a write
 // there passes the bus conflict unchanged.
 uint16_t where_rom_holds(sim::Board& board, uint8_t value, uint32_t first = 0x8000, uint32_t last = 0xFFFF) {
@@ -85,6 +103,28 @@ TEST(ColorDreams, LatchSelectsPrgAndChrBanks) {
     EXPECT_EQ(prg_8k_at(*board, 0xE000), c.prg_32k * 4 + 3);
     EXPECT_EQ(chr_1k_at(*board, 0x0000), c.chr_8k * 8);
     EXPECT_EQ(chr_1k_at(*board, 0x1C00), c.chr_8k * 8 + 7);
+  }
+}
+
+// Death Race's board: the ROM's bit 0 wins every write, so a value with bit 0
+// clear written over a ROM byte with bit 0 set selects the odd PRG bank; on
+// the Color Dreams board the plain AND keeps it even.
+TEST(Agci50282, RomBit0WinsTheBusConflict) {
+  const struct {
+    int mapper;
+    uint8_t value, rom_byte;
+    int prg_32k, chr_8k;
+  } cases[] = {
+      {144, 0x10, 0x11, 1, 1}, {11, 0x10, 0x11, 0, 1},  // the ROM's bit 0 set: only 144 takes it
+      {144, 0x21, 0x20, 0, 2}, {11, 0x21, 0x20, 0, 2},  // the ROM's bit 0 clear: an AND on both
+      {144, 0x31, 0x31, 1, 3}, {144, 0x30, 0x30, 0, 3}, // the ROM's own byte passes unchanged
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("mapper " + std::to_string(c.mapper) + " value " + std::to_string(c.value));
+    auto board = indexed_board(rom(c.mapper, 64, 32));
+    board->cpu_write(where_rom_holds(*board, c.rom_byte), c.value);
+    EXPECT_EQ(prg_8k_at(*board, 0x8000), c.prg_32k * 4);
+    EXPECT_EQ(chr_1k_at(*board, 0x0000), c.chr_8k * 8);
   }
 }
 
