@@ -75,6 +75,7 @@ const FamilyRow kFamilies[] = {
     {"nina03_latch_at_0x4100", shape(79, 64, 64)},
     {"sachen_index_and_data_registers", shape(150, 64, 64)},
     {"bxrom_with_wram_no_bus_conflict", battery(shape(241, 256, 0)), 0x2000},
+    {"ga23c_outer_registers_in_turn", shape(45, 1024, 512)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

@@ -20,6 +20,17 @@
 //     included, count inside that half. The documentation gives the decoding
 //     only as "probably 0xF003", which the model takes; 0x5001-0x5003 have no
 //     known effect.
+//   mapper 45 (GA23C multicarts): four outer registers written one after the
+//     other at 0x6000 (mask 0xF001; a write to 0x6001 starts again at the first
+//     and unlocks), whether or not the MMC3 enables its RAM:
+//     #0 CHR A10-A17, ORed with the MMC3's CHR bank as masked by #2
+//     #1 bits 0-5 PRG A13-A18, ORed with the MMC3's PRG bank as masked by #3;
+//        bits 6-7 PRG A19-A20
+//     #2 bits 0-3 how many CHR bits the MMC3 gives (0xF: 8, 0xE: 7 ... 7 and
+//        below: none); bits 4-5 CHR A18-A19; bits 6-7 CHR A20-A21 and PRG A21-A22
+//     #3 bits 0-5 the PRG bits taken from the MMC3, inverted (0: all six);
+//        bit 6 locks the four registers
+//     Their power-on values are not documented; the model starts them at 0.
 #include <algorithm>
 
 #include "boards/boards.h"
@@ -27,7 +38,7 @@
 namespace sim {
 
 namespace {
-enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008 };
+enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008, Ga23c };
 
 class Mmc3 : public Board {
  public:
@@ -42,8 +53,11 @@ class Mmc3 : public Board {
 
  protected:
   uint32_t prg_offset(uint16_t address) const override {
-    const uint32_t banks = wiring_ == Wiring::Kt008 ? std::min(prg_banks(0x2000), 64u) : prg_banks(0x2000);
-    const uint32_t outer = wiring_ == Wiring::Kt008 ? ((outer_ >> 2) & 1u) * 64 : 0;
+    const uint32_t all = prg_banks(0x2000);
+    // Chips with an outer bank count the MMC3's fixed banks inside 512 KB.
+    uint32_t banks = all;
+    if (wiring_ == Wiring::Kt008) banks = std::min(all, 64u);
+    if (wiring_ == Wiring::Ga23c) banks = 64;
     const bool swapped = (select_ & 0x40) != 0;
     uint32_t bank = 0;
     switch ((address - 0x8000) / 0x2000) {
@@ -52,7 +66,13 @@ class Mmc3 : public Board {
       case 2: bank = swapped ? (regs_[6] & 0x3F) : banks - 2; break;
       case 3: bank = banks - 1; break;
     }
-    return ((outer + bank % banks) % prg_banks(0x2000)) * 0x2000 + (address & 0x1FFF);
+    bank %= banks;
+    if (wiring_ == Wiring::Kt008) bank += ((outer_ >> 2) & 1u) * 64;
+    if (wiring_ == Wiring::Ga23c) {
+      bank = (bank & ~static_cast<uint32_t>(outer_regs_[3]) & 0x3F) | (outer_regs_[1] & 0x3F);
+      bank |= static_cast<uint32_t>(outer_regs_[1] >> 6) << 6 | static_cast<uint32_t>(outer_regs_[2] >> 6) << 8;
+    }
+    return (bank % all) * 0x2000 + (address & 0x1FFF);
   }
 
   // The bank register's value for a pattern-table address, in 1 KB units.
@@ -65,6 +85,11 @@ class Mmc3 : public Board {
   uint32_t chr_offset(uint16_t address) const override {
     uint32_t bank = chr_bank(address);
     if (wiring_ == Wiring::TxSrom) bank &= 0x7F;
+    if (wiring_ == Wiring::Ga23c) {
+      const uint32_t taken = outer_regs_[2] & 0x0F;
+      const uint32_t mask = taken >= 8 ? (0x1FFu >> (16 - taken)) : 0;
+      bank = ((bank & mask) | outer_regs_[0]) | static_cast<uint32_t>(outer_regs_[2] >> 4) << 8;
+    }
     return (bank % chr_banks(0x400)) * 0x400 + (address & 0x3FF);
   }
 
@@ -95,6 +120,13 @@ class Mmc3 : public Board {
 
   void write_low(uint16_t address, uint8_t value) override {
     if (wiring_ == Wiring::Kt008 && (address & 0xF003) == 0x5000) outer_ = value;
+    if (wiring_ == Wiring::Ga23c && (address & 0xF001) == 0x6001) {
+      outer_index_ = 0;
+      outer_regs_[3] &= ~0x40;
+    } else if (wiring_ == Wiring::Ga23c && (address & 0xF001) == 0x6000 && !(outer_regs_[3] & 0x40)) {
+      outer_regs_[outer_index_] = value;
+      outer_index_ = (outer_index_ + 1) & 3;
+    }
   }
 
   void reset_registers() override {
@@ -104,6 +136,8 @@ class Mmc3 : public Board {
     mirroring_ = 0;
     ram_protect_ = 0;
     outer_ = 0;
+    outer_index_ = 0;
+    for (uint8_t& r : outer_regs_) r = 0;
   }
 
   bool prg_ram_readable() const override { return (ram_protect_ & 0x80) != 0; }
@@ -113,6 +147,7 @@ class Mmc3 : public Board {
   Wiring wiring_;
   uint8_t regs_[8] = {};
   uint8_t select_ = 0, mirroring_ = 0, ram_protect_ = 0, outer_ = 0;
+  uint8_t outer_index_ = 0, outer_regs_[4] = {};  // GA23C
 };
 }  // namespace
 
@@ -137,6 +172,11 @@ std::unique_ptr<Board> make_tqrom(const NesHeader& h, std::vector<uint8_t> prg, 
 std::unique_ptr<Board> make_jncota_kt008(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
                                         const CartridgeOptions& o) {
   return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Kt008);
+}
+
+std::unique_ptr<Board> make_ga23c(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                 const CartridgeOptions& o) {
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Ga23c);
 }
 
 }  // namespace sim

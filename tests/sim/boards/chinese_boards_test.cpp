@@ -1,7 +1,8 @@
 // Boards of Chinese makers against their documented registers: the Nanjing
 // FC-001 (163, page "INES Mapper 163"), the FS305 chipset (178, page "INES
 // Mapper 178"), the Jncota KT-008 (224, page "INES Mapper 224") and the BxROM
-// boards with PRG-RAM (241 and 177, pages "INES Mapper 241" and "INES Mapper 177").
+// boards with PRG-RAM (241 and 177, pages "INES Mapper 241" and "INES Mapper 177");
+// and the GA23C multicart MMC3 (45, page "INES Mapper 045").
 #include "board_cases.h"
 
 namespace {
@@ -9,6 +10,11 @@ namespace {
 using namespace boardtest;
 
 std::vector<Write> mmc3_bank(uint8_t r, uint8_t value) { return {{0x8000, r}, {0x8001, value}}; }
+
+// The GA23C's four outer registers, written in turn from the first.
+std::vector<Write> ga23c(uint8_t r0, uint8_t r1, uint8_t r2, uint8_t r3) {
+  return {{0x6001, 0}, {0x6000, r0}, {0x6000, r1}, {0x6000, r2}, {0x6000, r3}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ChineseBoards, Banking,
@@ -53,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, Mirroring::Vertical},
         BankingCase{"hengedianzi_bank_and_horizontal", rom(177, 2048, 0), {{0x8000, 0x25}}, {20, 21, 22, 23}, {},
                     Mirroring::Horizontal},
+        // 45: the MMC3's banks masked by #3 (PRG) and #2 (CHR), ORed with #1 and #0.
+        BankingCase{"ga23c_power_on_mmc3_prg_one_chr_bank", rom(45, 1024, 1024), {}, {0, 1, 62, 63},
+                    {0, 0, 0, 0, 0, 0, 0, 0}},
+        BankingCase{"ga23c_full_mmc3_banks", rom(45, 1024, 1024), ga23c(0, 0, 0x0F, 0) + mmc3_bank(6, 9), {9, 1, 62, 63},
+                    {0, 1, 2, 3, 4, 5, 6, 7}},
+        BankingCase{"ga23c_prg_128k_outer", rom(45, 1024, 1024), ga23c(0, 0x10, 0x0F, 0x30) + mmc3_bank(6, 0x25),
+                    {0x15, 0x11, 0x1E, 0x1F}, {}},
+        BankingCase{"ga23c_prg_a19_a22", rom(45, 4096, 0), ga23c(0, 0xC0, 0x40, 0), {0xC0 + 0x100, 0xC1 + 0x100,
+                    0xFE + 0x100, 0xFF + 0x100}, {}},
+        BankingCase{"ga23c_chr_half_of_mmc3_and_high_bits", rom(45, 1024, 2048),
+                    ga23c(0x40, 0, 0x5E, 0) + mmc3_bank(2, 0xF5), {},
+                    {0x540, 0x541, 0x542, 0x543, 0x575, 0x545, 0x546, 0x547}},
+        BankingCase{"ga23c_locked_ignores_writes", rom(45, 1024, 1024),
+                    ga23c(0, 0, 0x0F, 0x40) + std::vector<Write>{{0x6000, 0x20}}, {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        BankingCase{"ga23c_0x6001_unlocks", rom(45, 1024, 1024),
+                    ga23c(0, 0, 0x0F, 0x40) + std::vector<Write>{{0x6001, 0}, {0x6000, 0x20}}, {},
+                    {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27}},
         BankingCase{"hengedianzi_vertical", rom(177, 1024, 0), {{0xC123, 0x1F}}, {124, 125, 126, 127}, {},
                     Mirroring::Vertical}),
     case_name);
