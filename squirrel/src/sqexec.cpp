@@ -514,6 +514,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           DISPATCH();
         }
         SQObjectPtr tmp;
+        // A metamethod run by Get may grow the stack and move it: `self` points
+        // into the old one afterwards, so keep what is needed of it now.
+        const SQObjectType selfType = self._type;
         SAVE();
         if (Get(self, key, tmp, false, false)) {
           RELOAD();
@@ -521,7 +524,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           continue;
         }
         RELOAD();
-        if (_lasterror._type != OT_NULL && self._type != OT_TABLE && self._type != OT_INSTANCE) _lasterror.Null();
+        if (_lasterror._type != OT_NULL && selfType != OT_TABLE && selfType != OT_INSTANCE) _lasterror.Null();
         SQObjectPtr root = ci->closure._unVal.pClosure->Root(_roottable);
         SAVE();
         if (Get(root, key, tmp, false, false)) {
