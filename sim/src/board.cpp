@@ -53,6 +53,7 @@ bool parse_nes_header(const uint8_t* data, size_t size, NesHeader& header, std::
   if (!header.nes2 && (data[12] | data[13] | data[14] | data[15]) != 0) header.mapper = data[6] >> 4;
   header.battery = (data[6] & 0x02) != 0;
   header.trainer = (data[6] & 0x04) != 0;
+  header.mirroring_bit = (data[6] & 0x01) != 0;
   if (data[6] & 0x08)
     header.mirroring = Mirroring::FourScreen;
   else

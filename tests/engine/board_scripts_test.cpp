@@ -62,6 +62,20 @@ sim::TestRomSpec nes2(int number, int sub, size_t prg_ram, size_t prg_nvram, boo
   return shape;
 }
 
+// An NES 2.0 variant with CHR-RAM of `chr_ram` bytes and no CHR-ROM.
+sim::TestRomSpec nes2_chr_ram(int number, int sub, size_t chr_ram) {
+  sim::TestRomSpec shape = nes2(number, sub, 0, 0);
+  shape.chr_ram = chr_ram;
+  return shape;
+}
+
+// Byte 6 bit 3 alone: four-screen on most boards, one-screen chosen by a
+// register on UNROM 512.
+sim::TestRomSpec one_screen(sim::TestRomSpec shape) {
+  shape.mirroring = sim::Mirroring::FourScreen;
+  return shape;
+}
+
 SaveLayout prg_ram_save(int bytes) { return {bytes, static_cast<size_t>(bytes), 0, 0}; }
 
 // A serial EEPROM of `bytes` at the start of an 8 KB save file.
@@ -175,6 +189,12 @@ const std::vector<BoardRow>& rows() {
       {"agci_50282_death_race", mapper(144), {{64, 64}, {32, 16}}, {}},
       {"hes_ntd8", mapper(113), {{64, 32}, {128, 64}, {256, 128}}, {}},
       {"mmc1a", with_battery(mapper(155)), {{128, 128}, {128, 64}, {256, 0}}, prg_ram_save(0x2000)},
+      {"unrom512_bus_conflicts", mapper(30), {{32, 0}, {64, 0}, {128, 0}, {256, 0}, {512, 0}}, {}},
+      {"unrom512_self_flashable", with_battery(mapper(30)), {{512, 0}}, {}},
+      {"unrom512_no_conflicts_32k_chr_ram", nes2_chr_ram(30, 1, 0x8000), {{512, 0}}, {}},
+      {"unrom512_conflicts_by_submapper", nes2_chr_ram(30, 2, 0x2000), {{256, 0}}, {}},
+      {"unrom512_one_screen", one_screen(mapper(30)), {{128, 0}}, {}},
+      {"unrom512_nametables_by_latch", nes2_chr_ram(30, 3, 0x8000), {{512, 0}}, {}},
   };
   return table;
 }

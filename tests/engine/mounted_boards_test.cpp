@@ -76,6 +76,7 @@ const FamilyRow kFamilies[] = {
     {"sachen_index_and_data_registers", shape(150, 64, 64)},
     {"bxrom_with_wram_no_bus_conflict", battery(shape(241, 256, 0)), 0x2000},
     {"ga23c_outer_registers_in_turn", shape(45, 1024, 512)},
+    {"unrom512_latch_in_fixed_bank", shape(30, 512, 0)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

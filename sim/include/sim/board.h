@@ -28,6 +28,9 @@ struct NesHeader {
   size_t prg_nvram_size = 0; // bytes of battery-backed PRG-RAM (8 KB for an iNES battery bit)
   bool battery = false;
   Mirroring mirroring = Mirroring::Horizontal;  // Horizontal, Vertical or FourScreen
+  // Byte 6 bit 0 as it stands: beside the four-screen bit, some boards give it
+  // a meaning of their own (UNROM 512: one-screen or four-screen).
+  bool mirroring_bit = false;
   bool trainer = false;
 };
 
