@@ -156,30 +156,68 @@ SQInteger native_cpu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.wri
 SQInteger native_ppu_write(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_ppu); }
 SQInteger native_cpu_write_flash(HSQUIRRELVM vm) { return list_write(vm, DeviceOps.write_cpu_flash); }
 
+// Reads an array argument of address, value pairs (at most kMaxPairs) into
+// `addresses` and `values`; false, with the script error raised, otherwise.
+bool pairs_arg(HSQUIRRELVM vm, int arg, int32_t* addresses, int32_t* values, int& count) {
+  const SQInteger length = sq_getsize(vm, arg + 1);
+  if (length < 2 || length % 2 != 0 || length > 2 * kMaxPairs) {
+    sq_throwerror(vm, "the sequence must hold 1 to 8 address, value pairs");
+    return false;
+  }
+  count = static_cast<int>(length / 2);
+  for (SQInteger i = 0; i < length; ++i) {
+    sq_pushinteger(vm, i);
+    SQInteger item = 0;
+    bool ok = SQ_SUCCEEDED(sq_get(vm, arg + 1));  // replaces the index by the element
+    if (ok) {
+      ok = sq_gettype(vm, -1) == OT_INTEGER && SQ_SUCCEEDED(sq_getinteger(vm, -1, &item));
+      sq_pop(vm, 1);
+    }
+    if (!ok) {
+      sq_throwerror(vm, "argument type error");
+      return false;
+    }
+    (i % 2 ? values : addresses)[i / 2] = static_cast<int32_t>(item);
+  }
+  return true;
+}
+
 // Asks a flash chip for its identity with the JEDEC software ID sequence
 // (0xAA at unlock1, 0x55 at unlock2, 0x90 at unlock1), reads the maker and
 // device codes at `address` and `address` + 1, and puts the chip back into read
 // mode (0xF0). The chip answered only when those two bytes changed in ID mode
 // and came back afterwards: mask ROM ignores the writes, so its bytes stay.
+// A board that reaches its flash through its own registers (the command
+// addresses need a bank switch between the cycles) passes the whole entry
+// sequence instead of the unlock addresses, as an array of address, value
+// pairs: these and the 0xF0 go out as plain CPU writes, which the board routes.
 SQInteger flash_identify(HSQUIRRELVM vm, ListWriteEntry write, ReadEntry read, int32_t read_mask, bool chr) {
   if (refuse_if_aborted(vm)) return -1;
-  if (!has_args(vm, 4)) return sq_throwerror(vm, "argument number error");
-  for (int arg = 2; arg <= 4; ++arg)
+  const bool own_sequence = !chr && has_args(vm, 3) && sq_gettype(vm, 3) == OT_ARRAY;
+  const int address_arg = own_sequence ? 3 : 4;
+  if (!has_args(vm, address_arg)) return sq_throwerror(vm, "argument number error");
+  for (int arg = own_sequence ? 3 : 2; arg <= address_arg; ++arg)
     if (!is_int(vm, arg)) return sq_throwerror(vm, "argument type error");
   TransferJob* job = job_from_handle(vm);
   if (!job) return -1;
+  int32_t enter_at[kMaxPairs] = {};
+  int32_t enter_values[kMaxPairs] = {0xAA, 0x55, 0x90};
+  int entry_count = 3;
+  if (own_sequence) {
+    if (!pairs_arg(vm, 2, enter_at, enter_values, entry_count)) return -1;
+    write = DeviceOps.write_cpu;
+  } else {
+    enter_at[0] = enter_at[2] = static_cast<int32_t>(int_arg(vm, 2));
+    enter_at[1] = static_cast<int32_t>(int_arg(vm, 3));
+  }
   if (!write || !read) return sq_throwerror(vm, "device is not initialised");
-  const int32_t unlock1 = static_cast<int32_t>(int_arg(vm, 2));
-  const int32_t unlock2 = static_cast<int32_t>(int_arg(vm, 3));
-  const int32_t address = static_cast<int32_t>(int_arg(vm, 4)) & read_mask;
-  const int32_t enter_at[] = {unlock1, unlock2, unlock1};
-  const int32_t enter_values[] = {0xAA, 0x55, 0x90};
+  const int32_t address = static_cast<int32_t>(int_arg(vm, address_arg)) & read_mask;
   const int32_t reset_value = 0xF0;
   uint8_t stored[2] = {}, id[2] = {}, after[2] = {};
 
   int got = read(address, stored, 2);
   if (got != 2) return failed_read(vm, got, 2);
-  if (write(enter_at, enter_values, 3) != 3 * static_cast<int>(kBlockSize)) return refused(vm);
+  if (write(enter_at, enter_values, entry_count) != entry_count * static_cast<int>(kBlockSize)) return refused(vm);
   got = read(address, id, 2);
   // Back to read mode whatever the ID read gave, so the chip is never left answering IDs.
   if (write(&address, &reset_value, 1) != static_cast<int>(kBlockSize)) return refused(vm);

@@ -190,7 +190,7 @@ const std::vector<BoardRow>& rows() {
       {"hes_ntd8", mapper(113), {{64, 32}, {128, 64}, {256, 128}}, {}},
       {"mmc1a", with_battery(mapper(155)), {{128, 128}, {128, 64}, {256, 0}}, prg_ram_save(0x2000)},
       {"unrom512_bus_conflicts", mapper(30), {{32, 0}, {64, 0}, {128, 0}, {256, 0}, {512, 0}}, {}},
-      {"unrom512_self_flashable", with_battery(mapper(30)), {{512, 0}}, {}},
+      {"unrom512_self_flashable", with_battery(mapper(30)), {{32, 0}, {512, 0}}, {}, true},
       {"unrom512_no_conflicts_32k_chr_ram", nes2_chr_ram(30, 1, 0x8000), {{512, 0}}, {}},
       {"unrom512_conflicts_by_submapper", nes2_chr_ram(30, 2, 0x2000), {{256, 0}}, {}},
       {"unrom512_one_screen", one_screen(mapper(30)), {{128, 0}}, {}},

@@ -275,6 +275,39 @@ TEST_F(JobTest, FlashOnAMaskRomCartridgeIsRefusedBeforeAnyErase) {
   EXPECT_TRUE(dumper.chr() == std::vector<uint8_t>(old_rom.begin() + 16 + 32768, old_rom.end()));
 }
 
+// A board that reaches its flash chip through its own registers (UNROM 512's
+// latch picks the chip's A14) names the whole ID entry sequence; the host
+// sends it as plain CPU writes and checks the answer as for any chip.
+TEST_F(JobTest, FlashIdentityThroughTheBoardsOwnSequence) {
+  sim::TestRomSpec shape{30, 32, 0};
+  shape.battery = true;  // the self-flashable wiring
+  const struct {
+    const char* name;
+    const char* sequence;
+    const char* logged;
+  } cases[] = {
+      {"bank_switched_unlock", "[0xC000, 1, 0x9555, 0xAA, 0xC000, 0, 0xAAAA, 0x55, 0xC000, 1, 0x9555, 0x90]",
+       "answer 49077"},  // 0xBFB5: SST 39SF010A
+      {"unlock_in_one_bank", "[0xC000, 1, 0x9555, 0xAA, 0xAAAA, 0x55, 0x9555, 0x90]", "answer -1"},
+      {"odd_length", "[0xC000, 1, 0x9555]", "the sequence must hold 1 to 8 address, value pairs"},
+      {"not_integers", "[0xC000, \"1\"]", "argument type error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    insert(shape, {true, kQuickErase, true});
+    sink = RecordingSink{};
+    const auto file = dir / "image.nes";
+    write_file(file, sim::make_test_rom(shape));
+    run(FlashRom,
+        script(std::string("function cpu_identify(d, s, u) { cpu_write(d, 0xC000, 1); print(\"answer \" + "
+                           "prg_flash_identify(d, ") +
+               c.sequence + ", 0x8000)); }\n"),
+        file.string());
+    EXPECT_TRUE(sink.logged_containing(c.logged));
+    EXPECT_FALSE(dumper.board()->prg_chip().identifying()) << "the chip is back in read mode";
+  }
+}
+
 // A script that cannot ask (no cpu_identify) still flashes, and the log says
 // the chip was not checked.
 TEST_F(JobTest, AScriptWithoutIdentityEntriesSaysTheChipIsNotChecked) {
