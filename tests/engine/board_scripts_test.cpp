@@ -195,6 +195,8 @@ const std::vector<BoardRow>& rows() {
       {"unrom512_conflicts_by_submapper", nes2_chr_ram(30, 2, 0x2000), {{256, 0}}, {}},
       {"unrom512_one_screen", one_screen(mapper(30)), {{128, 0}}, {}},
       {"unrom512_nametables_by_latch", nes2_chr_ram(30, 3, 0x8000), {{512, 0}}, {}},
+      {"action53", mapper(28), {{32, 0}, {64, 0}, {512, 0}, {2048, 0}}, {}},
+      {"action53_32k_chr_ram", nes2_chr_ram(28, 0, 0x8000), {{1024, 0}}, {}},
   };
   return table;
 }

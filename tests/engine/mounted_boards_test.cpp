@@ -77,6 +77,7 @@ const FamilyRow kFamilies[] = {
     {"bxrom_with_wram_no_bus_conflict", battery(shape(241, 256, 0)), 0x2000},
     {"ga23c_outer_registers_in_turn", shape(45, 1024, 512)},
     {"unrom512_latch_in_fixed_bank", shape(30, 512, 0)},
+    {"action53_outer_bank", shape(28, 256, 0)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {
