@@ -25,6 +25,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {14, 15, 14, 15}, {}},
         BankingCase{"a53_select_bits_7_and_0_anywhere", rom(28, 512, 0), {{0x5FFF, 0xFF}, {0xFFFF, 4}},
                     {16, 17, 18, 19}, {}},
+        // 0xFE selects the mode register (bits 7 and 0 only): vertical, PRG mode 3.
+        BankingCase{"a53_select_ignores_middle_bits", rom(28, 512, 0), {{0x5ABC, 0xFE}, {0x9000, 0x0E}},
+                    {0, 1, 2, 3}, {}, Mirroring::Vertical},
         BankingCase{"a53_outer_bank_reaches_2m", rom(28, 2048, 0), a53(0x80, 0x02) + a53(0x81, 0x3F),
                     {252, 253, 254, 255}, {}},
         BankingCase{"a53_one_screen_page_from_bit4", rom(28, 512, 0), a53(0x01, 0x10), {0, 1, 2, 3}, {},
