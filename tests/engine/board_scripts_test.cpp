@@ -176,6 +176,8 @@ const std::vector<BoardRow>& rows() {
       {"waixing_fs305_32k_ram", nes2(178, 0, 0, 0x8000), {{128, 0}}, prg_ram_save(0x8000)},
       {"jncota_kt008", with_battery(mapper(224)), {{1024, 0}, {256, 256}, {512, 128}}, prg_ram_save(0x2000)},
       {"ga23c_multicart", mapper(45), {{1024, 1024}, {256, 0}, {4096, 0}, {1024, 2048}}, {}},
+      {"address_latch_multicart_58", mapper(58), {{128, 64}, {32, 8}, {64, 32}}, {}},
+      {"mmc3_with_32k_prg_register", mapper(189), {{128, 128}, {256, 256}}, {}},
       {"color_dreams", mapper(11), {{32, 8}, {64, 32}, {128, 128}}, {}},
       {"camerica_bf9093", mapper(71), {{64, 0}, {128, 0}, {256, 0}}, {}},
       {"camerica_bf9097_fire_hawk", submapper(71, 1), {{128, 0}}, {}},

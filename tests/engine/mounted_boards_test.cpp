@@ -78,6 +78,7 @@ const FamilyRow kFamilies[] = {
     {"ga23c_outer_registers_in_turn", shape(45, 1024, 512)},
     {"unrom512_latch_in_fixed_bank", shape(30, 512, 0)},
     {"action53_outer_bank", shape(28, 256, 0)},
+    {"address_latch_58", shape(58, 128, 64)},
 };
 
 class MountedBoard : public ::testing::TestWithParam<FamilyRow> {

@@ -31,6 +31,10 @@
 //     #3 bits 0-5 the PRG bits taken from the MMC3, inverted (0: all six);
 //        bit 6 locks the four registers
 //     Their power-on values are not documented; the model starts them at 0.
+//   mapper 189 (Thunder Warrior and other ports): R6 and R7 are ignored; a
+//     register written with A8 set in 0x4100-0x7FFF (games use 0x4120) selects
+//     one 32 KB PRG bank, its two nibbles ORed. No PRG-RAM. The register's
+//     power-on value is not documented; the model starts it at 0.
 #include <algorithm>
 
 #include "boards/boards.h"
@@ -38,7 +42,7 @@
 namespace sim {
 
 namespace {
-enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008, Ga23c };
+enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008, Ga23c, Txc32k };
 
 class Mmc3 : public Board {
  public:
@@ -66,6 +70,7 @@ class Mmc3 : public Board {
       case 2: bank = swapped ? (regs_[6] & 0x3F) : banks - 2; break;
       case 3: bank = banks - 1; break;
     }
+    if (wiring_ == Wiring::Txc32k) bank = (((outer_ >> 4) | outer_) & 0x0Fu) * 4 + (address - 0x8000) / 0x2000;
     bank %= banks;
     if (wiring_ == Wiring::Kt008) bank += ((outer_ >> 2) & 1u) * 64;
     if (wiring_ == Wiring::Ga23c) {
@@ -120,6 +125,7 @@ class Mmc3 : public Board {
 
   void write_low(uint16_t address, uint8_t value) override {
     if (wiring_ == Wiring::Kt008 && (address & 0xF003) == 0x5000) outer_ = value;
+    if (wiring_ == Wiring::Txc32k && address >= 0x4100 && (address & 0x0100)) outer_ = value;
     if (wiring_ == Wiring::Ga23c && (address & 0xF001) == 0x6001) {
       outer_index_ = 0;
       outer_regs_[3] &= ~0x40;
@@ -177,6 +183,13 @@ std::unique_ptr<Board> make_jncota_kt008(const NesHeader& h, std::vector<uint8_t
 std::unique_ptr<Board> make_ga23c(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
                                  const CartridgeOptions& o) {
   return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Ga23c);
+}
+
+std::unique_ptr<Board> make_txc_32k_prg(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                        const CartridgeOptions& o) {
+  NesHeader board = h;
+  board.prg_ram_size = board.prg_nvram_size = 0;  // its register sits where the RAM would
+  return std::make_unique<Mmc3>(board, std::move(prg), std::move(chr), o, Wiring::Txc32k);
 }
 
 }  // namespace sim

@@ -2,7 +2,9 @@
 // FC-001 (163, page "INES Mapper 163"), the FS305 chipset (178, page "INES
 // Mapper 178"), the Jncota KT-008 (224, page "INES Mapper 224") and the BxROM
 // boards with PRG-RAM (241 and 177, pages "INES Mapper 241" and "INES Mapper 177");
-// and the GA23C multicart MMC3 (45, page "INES Mapper 045").
+// the GA23C multicart MMC3 (45, page "INES Mapper 045"), the address-latch
+// multicarts (58, page "INES Mapper 058") and the MMC3 with a 32 KB PRG register
+// (189, page "INES Mapper 189").
 #include "board_cases.h"
 
 namespace {
@@ -76,6 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         BankingCase{"ga23c_0x6001_unlocks", rom(45, 1024, 1024),
                     ga23c(0, 0, 0x0F, 0x40) + std::vector<Write>{{0x6001, 0}, {0x6000, 0x20}}, {},
                     {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27}},
+        // 58: the address written, not the data: A0-A2 PRG, A3-A5 CHR, A6 16 KB mode, A7 mirroring.
+        BankingCase{"latch58_32k_mode", rom(58, 128, 64), {{0x8000 | 0x2B, 0xFF}}, {4, 5, 6, 7}, {40, 41, 42, 43, 44, 45, 46, 47},
+                    Mirroring::Vertical},
+        BankingCase{"latch58_16k_mode_horizontal", rom(58, 128, 64), {{0xFFC3, 0}}, {6, 7, 6, 7}, {}, Mirroring::Horizontal},
+        // 189: one 32 KB bank from the two nibbles of 0x4120 ORed; R6/R7 ignored; CHR as the MMC3.
+        BankingCase{"txc_32k_power_on", rom(189, 256, 256), {}, {0, 1, 2, 3}, {}},
+        BankingCase{"txc_32k_nibbles_ored", rom(189, 256, 256), mmc3_bank(6, 9) + std::vector<Write>{{0x4120, 0x21}},
+                    {12, 13, 14, 15}, {}},
+        BankingCase{"txc_32k_decoded_by_a8", rom(189, 256, 256), {{0x6132, 0x05}, {0x4020, 0x07}, {0x5000, 0x02}},
+                    {20, 21, 22, 23}, {}},
+        BankingCase{"txc_32k_chr_as_mmc3", rom(189, 256, 256), mmc3_bank(0, 0x40) + mmc3_bank(5, 0xFF), {},
+                    {0x40, 0x41, 2, 3, 4, 5, 6, 0xFF}},
         BankingCase{"hengedianzi_vertical", rom(177, 1024, 0), {{0xC123, 0x1F}}, {124, 125, 126, 127}, {},
                     Mirroring::Vertical}),
     case_name);
