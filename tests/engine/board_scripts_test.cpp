@@ -199,6 +199,8 @@ const std::vector<BoardRow>& rows() {
       {"unrom512_nametables_by_latch", nes2_chr_ram(30, 3, 0x8000), {{512, 0}}, {}},
       {"action53", mapper(28), {{32, 0}, {64, 0}, {512, 0}, {2048, 0}}, {}},
       {"action53_32k_chr_ram", nes2_chr_ram(28, 0, 0x8000), {{1024, 0}}, {}},
+      {"mmc3_multicart_37", mapper(37), {{256, 256}, {128, 128}}, {}},
+      {"nes_qj", mapper(47), {{256, 256}, {128, 128}}, {}},
   };
   return table;
 }

@@ -35,6 +35,17 @@
 //     register written with A8 set in 0x4100-0x7FFF (games use 0x4120) selects
 //     one 32 KB PRG bank, its two nibbles ORed. No PRG-RAM. The register's
 //     power-on value is not documented; the model starts it at 0.
+// Two of Nintendo's multicarts put a register where the PRG-RAM would be
+// (0x6000-0x7FFF; it takes writes only while the MMC3 lets PRG-RAM writes
+// through, and reads back nothing; 0 at power-on):
+//   mapper 37 (Super Mario Bros. + Tetris + Nintendo World Cup): bits 0-2
+//     (Q BB). Q is PRG and CHR A17; PRG A16 is 1 when BB is 3, else the
+//     MMC3's A16 AND Q. PRG windows: 0-2 the first 64 KB, 3 the second, 4-6
+//     the upper 128 KB, 7 its last 64 KB; CHR: Q picks the 128 KB half.
+//   mapper 47 (NES-QJ: Super Spike V'Ball + Nintendo World Cup): bit 0 picks
+//     the 128 KB half of both PRG and CHR.
+// For these the MMC3's fixed banks are its own last two of 64 (all ones on its
+// bank lines), cut down like any other bank.
 #include <algorithm>
 
 #include "boards/boards.h"
@@ -42,7 +53,7 @@
 namespace sim {
 
 namespace {
-enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008, Ga23c, Txc32k };
+enum class Wiring { Mmc3, TxSrom, Tqrom, Kt008, Ga23c, Txc32k, Multicart37, Multicart47 };
 
 class Mmc3 : public Board {
  public:
@@ -61,7 +72,7 @@ class Mmc3 : public Board {
     // Chips with an outer bank count the MMC3's fixed banks inside 512 KB.
     uint32_t banks = all;
     if (wiring_ == Wiring::Kt008) banks = std::min(all, 64u);
-    if (wiring_ == Wiring::Ga23c) banks = 64;
+    if (wiring_ == Wiring::Ga23c || multicart()) banks = 64;
     const bool swapped = (select_ & 0x40) != 0;
     uint32_t bank = 0;
     switch ((address - 0x8000) / 0x2000) {
@@ -77,7 +88,18 @@ class Mmc3 : public Board {
       bank = (bank & ~static_cast<uint32_t>(outer_regs_[3]) & 0x3F) | (outer_regs_[1] & 0x3F);
       bank |= static_cast<uint32_t>(outer_regs_[1] >> 6) << 6 | static_cast<uint32_t>(outer_regs_[2] >> 6) << 8;
     }
+    if (multicart()) bank = multicart_prg_bank(bank);
     return (bank % all) * 0x2000 + (address & 0x1FFF);
+  }
+
+  bool multicart() const { return wiring_ == Wiring::Multicart37 || wiring_ == Wiring::Multicart47; }
+
+  // The 8 KB PRG bank that a multicart's outer register makes of the MMC3's.
+  uint32_t multicart_prg_bank(uint32_t bank) const {
+    if (wiring_ == Wiring::Multicart47) return (outer_ & 1u) * 16 + (bank & 15);
+    const uint32_t q = (outer_ >> 2) & 1u;
+    const uint32_t a16 = (outer_ & 3) == 3 || (q && (bank & 8)) ? 1 : 0;
+    return q * 16 + a16 * 8 + (bank & 7);
   }
 
   // The bank register's value for a pattern-table address, in 1 KB units.
@@ -90,6 +112,8 @@ class Mmc3 : public Board {
   uint32_t chr_offset(uint16_t address) const override {
     uint32_t bank = chr_bank(address);
     if (wiring_ == Wiring::TxSrom) bank &= 0x7F;
+    if (wiring_ == Wiring::Multicart37) bank = ((outer_ >> 2) & 1u) * 128 + (bank & 0x7F);
+    if (wiring_ == Wiring::Multicart47) bank = (outer_ & 1u) * 128 + (bank & 0x7F);
     if (wiring_ == Wiring::Ga23c) {
       const uint32_t taken = outer_regs_[2] & 0x0F;
       const uint32_t mask = taken >= 8 ? (0x1FFu >> (16 - taken)) : 0;
@@ -126,6 +150,7 @@ class Mmc3 : public Board {
   void write_low(uint16_t address, uint8_t value) override {
     if (wiring_ == Wiring::Kt008 && (address & 0xF003) == 0x5000) outer_ = value;
     if (wiring_ == Wiring::Txc32k && address >= 0x4100 && (address & 0x0100)) outer_ = value;
+    if (multicart() && address >= 0x6000 && prg_ram_writable()) outer_ = value;
     if (wiring_ == Wiring::Ga23c && (address & 0xF001) == 0x6001) {
       outer_index_ = 0;
       outer_regs_[3] &= ~0x40;
@@ -190,6 +215,16 @@ std::unique_ptr<Board> make_txc_32k_prg(const NesHeader& h, std::vector<uint8_t>
   NesHeader board = h;
   board.prg_ram_size = board.prg_nvram_size = 0;  // its register sits where the RAM would
   return std::make_unique<Mmc3>(board, std::move(prg), std::move(chr), o, Wiring::Txc32k);
+}
+
+std::unique_ptr<Board> make_nintendo_multicart37(const NesHeader& h, std::vector<uint8_t> prg,
+                                                 std::vector<uint8_t> chr, const CartridgeOptions& o) {
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Multicart37);
+}
+
+std::unique_ptr<Board> make_nintendo_qj(const NesHeader& h, std::vector<uint8_t> prg, std::vector<uint8_t> chr,
+                                        const CartridgeOptions& o) {
+  return std::make_unique<Mmc3>(h, std::move(prg), std::move(chr), o, Wiring::Multicart47);
 }
 
 }  // namespace sim
