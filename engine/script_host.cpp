@@ -16,7 +16,6 @@
 namespace {
 
 constexpr SQInteger kInitialStack = 1024;
-constexpr int kErasePollMs = 1000;
 constexpr int32_t kPrgStatusAddress = 0xE000;
 constexpr int32_t kChrStatusAddress = 0x0000;
 constexpr uint8_t kErasedByte = 0xFF;
@@ -88,12 +87,12 @@ bool erase_poll(TransferJob& job, ReadEntry read, int32_t address, const char* r
   const uint64_t expected_ms = known && known->erase_max_ms ? known->erase_max_ms : job.unknownEraseMaxMs;
   uint64_t waited_ms = 0;
   for (;;) {
-    busy_wait(kErasePollMs);
-    waited_ms += kErasePollMs;
+    busy_wait(static_cast<int>(job.erasePollMs));
+    waited_ms += job.erasePollMs;
     uint8_t status = 0;
     const bool got = read && read(address, &status, 1) == 1;
     if (got && status == kErasedByte) return true;
-    if (waited_ms > expected_ms && waited_ms - kErasePollMs <= expected_ms && job.sink)
+    if (waited_ms > expected_ms && waited_ms - job.erasePollMs <= expected_ms && job.sink)
       job.sink->log_args(kHostContext,
                          QT_TRANSLATE_NOOP("QObject", "The %1 erase has run for %2 s, longer than the chip should need. "
                                                       "If it never ends, press Cancel."),

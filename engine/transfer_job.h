@@ -33,6 +33,9 @@ inline constexpr int kPrgUnit = 16384;
 // stopped: far beyond any board's needs (thousands), and a few seconds of work.
 inline constexpr uint64_t kEntryInstructionLimit = 1000000000;
 inline constexpr int kChrUnit = 8192;
+// Time between two looks at a flash erase: a chip needs seconds, and one read a
+// second tells when it is done without keeping the dumper busy.
+inline constexpr uint32_t kErasePollMs = 1000;
 
 struct TransferJob {
   // Raised by the Cancel button from the GUI thread. A flash job stops at the
@@ -65,6 +68,9 @@ struct TransferJob {
   FlashIdentity chrChip;
   // See kUnknownEraseMaxMs; tests lower it.
   uint32_t unknownEraseMaxMs = kUnknownEraseMaxMs;
+  // See kErasePollMs. Only tests set it, to 0: the virtual dumper's erases end
+  // at once, and hundreds of flash jobs need not wait a second each.
+  uint32_t erasePollMs = kErasePollMs;
 
   // Set when the tool is quitting mid-job: every native call fails from then
   // on, the polls stop, and the job ends as a failure without a result file.

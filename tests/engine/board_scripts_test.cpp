@@ -8,32 +8,10 @@
 
 #include <sim/board.h>
 
+#include "board_rows.h"
 #include "job_fixture.h"
 
 namespace {
-
-struct Size {
-  size_t prg_kb, chr_kb;
-};
-
-// Where the script's save file keeps the board's memories: the PRG-RAM from
-// file offset 0, the mapper chip's own RAM from `internal_at`.
-struct SaveLayout {
-  int ram_size = 0;  // RAM SIZE of the save jobs; 0: no save
-  size_t prg_ram = 0;
-  size_t internal_at = 0;
-  size_t internal = 0;
-};
-
-struct BoardRow {
-  const char* name;
-  sim::TestRomSpec variant;  // mapper and NES 2.0 fields; sizes come from `sizes`
-  std::vector<Size> sizes;
-  SaveLayout save;
-  bool flash = false;        // the board has a flash variant the script can program
-};
-
-void PrintTo(const BoardRow& row, std::ostream* os) { *os << row.name; }
 
 sim::TestRomSpec mapper(int number) {
   sim::TestRomSpec shape;
@@ -289,6 +267,7 @@ TEST_P(BoardFlash, ProgramsTheSmallestSize) {
   const std::vector<uint8_t> image = sim::make_test_rom(shape_of(size, 2));
   const auto file = dir / "image.nes";
   write_file(file, image);
+  job.erasePollMs = 0;  // the model's erase ends at once
   ASSERT_EQ(run(FlashRom, shipped_script(row.variant.mapper), file.string()), 1);
   const size_t prg = size.prg_kb * 1024;
   EXPECT_TRUE(std::equal(image.begin() + 16, image.begin() + 16 + prg, dumper.prg().begin())) << "PRG";
@@ -335,3 +314,5 @@ TEST(BoardScripts, EveryScriptHasAModelAndARow) {
 }
 
 }  // namespace
+
+const std::vector<BoardRow>& board_rows() { return rows(); }
