@@ -314,6 +314,8 @@ struct Piece {
   Fault fault;
 };
 
+void PrintTo(const Piece& piece, std::ostream* os) { *os << job_name(piece.job) << " x " << fault_name(piece.fault); }
+
 class FaultMatrix : public ::testing::TestWithParam<Piece> {
  protected:
   void SetUp() override {
