@@ -117,15 +117,25 @@ function ram_dump(d, ram_size, unused) {
     for (local at = 0; at < EEPROM_SIZE; at++) image_put_byte(d, receive_byte(d, at + 1 < EEPROM_SIZE));
     bus_stop(d);
   } else {
+    local written = [];
     for (local page = 0; page < EEPROM_SIZE; page += EEPROM_PAGE) {
       eeprom_open(d, page, false);
       for (local at = page; at < page + EEPROM_PAGE; at++) {
-        if (!send_byte(d, image_take_byte(d))) throw format("the EEPROM refused the byte for 0x%02X", at);
+        local value = image_take_byte(d);
+        written.append(value);
+        if (!send_byte(d, value)) throw format("the EEPROM refused the byte for 0x%02X", at);
       }
       bus_stop(d);  // the chip writes the page now
     }
+    // An acknowledge misread through a bad contact lets a byte pass that the
+    // chip never took: the save counts as written only once it reads back.
     eeprom_open(d, 0, true);  // answers once the last page is written
-    receive_byte(d, false);
+    for (local at = 0; at < EEPROM_SIZE; at++) {
+      if (receive_byte(d, at + 1 < EEPROM_SIZE) != written[at]) {
+        bus_stop(d);
+        throw format("the EEPROM does not hold the byte written at 0x%02X", at);
+      }
+    }
     bus_stop(d);
   }
   for (local at = EEPROM_SIZE; at < ram_size; at++) {

@@ -165,6 +165,10 @@ Outcome run_case(const BoardRow& row, Job kind, bool read_twice, const fs::path&
                  const std::optional<Strike>& strike) {
   Outcome outcome;
   sim::VirtualDumper dumper;
+  // Time moves one millisecond each time the cartridge looks at it, so that a
+  // case makes the same accesses on every run, however busy the machine is.
+  uint64_t now = 0;
+  dumper.set_clock([&now] { return now++; });
   TransferJob job;
   CountingVolume volume(dumper, job);
   set_volume_platform(&volume);
