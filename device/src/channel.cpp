@@ -110,7 +110,9 @@ int send_command_blocks(uint8_t* blocks, size_t size) {
     block[kBlockCheck] = static_cast<uint8_t>(check >> 8);
     block[kBlockCheck + 1] = static_cast<uint8_t>(check);
   }
-  long written = volume_platform().write_file(dumper_file(kCommandFile), blocks, size);
+  // The volume may still go between that check and the write: the write itself
+  // then refuses to leave a command file in the folder it left behind.
+  long written = volume_platform().write_file_on_volume(dumper_volume, dumper_file(kCommandFile), blocks, size);
   // A short write would leave the dumper a truncated request; it is a failure.
   return written == static_cast<long>(size) ? static_cast<int>(size) : 0;
 }

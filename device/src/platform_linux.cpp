@@ -1,5 +1,6 @@
 // The Linux platform layer: volumes are mounted filesystems, uncached reads use
-// O_DIRECT, writes are a plain create-or-truncate and write.
+// O_DIRECT, writes are a plain create-or-truncate and write (the command file's
+// only onto the dumper's own volume).
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,6 +48,27 @@ long read_direct(int fd, void* destination, size_t length, uint64_t offset) {
   }
 }
 
+// The first part of a volume's identity: the device the file system is on.
+std::string device_part(const struct stat& st) { return std::to_string(static_cast<unsigned long long>(st.st_dev)); }
+
+// Writes the whole buffer into `fd`, then closes it: bytes written, or -1.
+long write_and_close(int fd, const void* src, size_t length) {
+  FileCloser closer{fd};
+  const uint8_t* bytes = static_cast<const uint8_t*>(src);
+  size_t total = 0;
+  // One write() normally takes the whole request; the loop only covers a
+  // signal or a partial write, so the dumper still sees one complete file.
+  while (total < length) {
+    ssize_t put = ::write(fd, bytes + total, length - total);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return -1;
+    total += static_cast<size_t>(put);
+  }
+  closer.fd = -1;
+  if (::close(fd) != 0) return -1;
+  return static_cast<long>(total);
+}
+
 class LinuxVolumePlatform : public VolumePlatform {
  public:
   std::vector<VolumeInfo> volumes() override {
@@ -68,27 +90,33 @@ class LinuxVolumePlatform : public VolumePlatform {
   long write_file(const std::string& path, const void* src, size_t length) override {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return 0;
-    FileCloser closer{fd};
-    const uint8_t* bytes = static_cast<const uint8_t*>(src);
-    size_t total = 0;
-    // One write() normally takes the whole request; the loop only covers a
-    // signal or a partial write, so the dumper still sees one complete file.
-    while (total < length) {
-      ssize_t put = ::write(fd, bytes + total, length - total);
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return -1;
-      total += static_cast<size_t>(put);
+    return write_and_close(fd, src, length);
+  }
+
+  long write_file_on_volume(const std::string& identity, const std::string& path, const void* src,
+                            size_t length) override {
+    // Created only when missing, so that a file made in the wrong place is
+    // known to be this call's own and can be taken back.
+    bool created = false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      created = fd >= 0;
     }
-    closer.fd = -1;
-    if (::close(fd) != 0) return -1;
-    return static_cast<long>(total);
+    if (fd < 0) return 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || device_part(st) != identity.substr(0, identity.find(':'))) {
+      ::close(fd);
+      if (created) ::unlink(path.c_str());
+      return 0;
+    }
+    return write_and_close(fd, src, length);
   }
 
   bool volume_identity(const std::string& root, std::string* identity) override {
     struct stat st;
     if (::stat(root.c_str(), &st) != 0) return false;
-    *identity = std::to_string(static_cast<unsigned long long>(st.st_dev)) + ":" +
-                std::to_string(static_cast<unsigned long long>(st.st_ino));
+    *identity = device_part(st) + ":" + std::to_string(static_cast<unsigned long long>(st.st_ino));
     return true;
   }
 };

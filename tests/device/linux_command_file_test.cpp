@@ -61,4 +61,19 @@ TEST_F(DeviceLinuxCommandFile, MissingOrUnwritableVolumeReportsZero) {
   EXPECT_EQ(system_volume_platform().write_file("/dev/full", "x", 1), -1);
 }
 
+// A request meant for a volume that is no longer at its mount point: the folder
+// left behind takes no file, not even an empty one.
+TEST_F(DeviceLinuxCommandFile, WritesOnlyOntoTheNotedVolume) {
+  VolumePlatform& platform = system_volume_platform();
+  std::string here, elsewhere;
+  ASSERT_TRUE(platform.volume_identity(volume, &here));
+  ASSERT_TRUE(platform.volume_identity("/proc", &elsewhere));
+  ASSERT_NE(here.substr(0, here.find(':')), elsewhere.substr(0, elsewhere.find(':')));
+  const char request[] = "request";
+  EXPECT_EQ(platform.write_file_on_volume(elsewhere, path, request, sizeof request), 0);
+  EXPECT_NE(access(path.c_str(), F_OK), 0) << "a command file was left in a folder of another volume";
+  EXPECT_EQ(platform.write_file_on_volume(here, path, request, sizeof request), static_cast<long>(sizeof request));
+  EXPECT_EQ(contents(path).size(), sizeof request);
+}
+
 }  // namespace

@@ -112,9 +112,11 @@ struct VanishCase {
 
 void PrintTo(const VanishCase& c, std::ostream* os) { *os << static_cast<int>(c.job) << "/" << static_cast<int>(c.at); }
 
-// Counts reads of the data window or command writes, and once armed, unmounts
-// the dumper when `unplug_after` more have been served: between two accesses,
-// as a user pulling the plug would, so that the next one is the first to fail.
+// Counts reads of the data window or command writes; once armed, unmounts the
+// dumper as a user pulling the plug would. Reads: once `unplug_after` more have
+// been served, so that the next one is the first to fail. Commands: just before
+// the next one after those reaches the system, when the tool has already made
+// sure that the dumper is there, the narrowest moment there is.
 class CountingPlatform : public VolumePlatform {
  public:
   CountingPlatform(sim::MountedDumper& mounted, bool count_commands)
@@ -123,34 +125,45 @@ class CountingPlatform : public VolumePlatform {
   void arm(uint64_t unplug_after) {
     armed_ = true;
     left_ = unplug_after;
-    if (left_ == 0) mounted_.unmount();
+    if (!count_commands_ && left_ == 0) unplug();
   }
 
   std::vector<VolumeInfo> volumes() override { return system().volumes(); }
   std::string file_path(const std::string& root, const char* name) override { return system().file_path(root, name); }
   long read_uncached(const std::string& path, void* dst, size_t length, uint64_t offset) override {
     const long got = system().read_uncached(path, dst, length, offset);
-    if (!count_commands_ && path.find(kDataWindowFile) != std::string::npos) count();
+    if (!count_commands_ && path.find(kDataWindowFile) != std::string::npos) {
+      ++counted;
+      if (armed_ && left_ > 0 && --left_ == 0) unplug();
+    }
     return got;
   }
   long write_file(const std::string& path, const void* src, size_t length) override {
-    const long written = system().write_file(path, src, length);
-    if (count_commands_ && path.find(kCommandFile) != std::string::npos) count();
-    return written;
+    return system().write_file(path, src, length);
+  }
+  long write_file_on_volume(const std::string& identity, const std::string& path, const void* src,
+                            size_t length) override {
+    if (count_commands_ && path.find(kCommandFile) != std::string::npos) {
+      ++counted;
+      if (armed_ && left_-- == 0) unplug();
+    }
+    return system().write_file_on_volume(identity, path, src, length);
   }
   bool volume_identity(const std::string& root, std::string* identity) override {
     return system().volume_identity(root, identity);
   }
 
  private:
-  void count() {
-    ++counted;
-    if (armed_ && left_ > 0 && --left_ == 0) mounted_.unmount();
+  void unplug() {
+    if (unplugged_) return;
+    unplugged_ = true;
+    mounted_.unmount();
   }
   static VolumePlatform& system() { return system_volume_platform(); }
   sim::MountedDumper& mounted_;
   bool count_commands_;
   bool armed_ = false;
+  bool unplugged_ = false;
   uint64_t left_ = 0;
 };
 

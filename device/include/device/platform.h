@@ -33,6 +33,17 @@ class VolumePlatform {
   // Bytes written; 0 when the file cannot be created; -1 when the write fails.
   virtual long write_file(const std::string& path, const void* src, size_t length) = 0;
 
+  // write_file, but only onto the volume that volume_identity() called
+  // `identity`: a volume swapped or unplugged between a check and this write
+  // leaves its mount point an ordinary folder, which must not take the file.
+  // 0 when the file is not on that volume (a file this call created there is
+  // removed again). A platform that cannot tell volumes apart just writes.
+  virtual long write_file_on_volume(const std::string& identity, const std::string& path, const void* src,
+                                    size_t length) {
+    (void)identity;
+    return write_file(path, src, length);
+  }
+
   // Something that tells the volume now mounted at `root` from any other,
   // including the folder left when it is unmounted (Linux: the device and
   // inode numbers of the root folder). False when `root` cannot be examined.
