@@ -892,6 +892,17 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       CMPJUMP(OP_JNE, !=, true, false)
 #undef CMPJUMP
       case OP_LOOPSTEP: L_OP_LOOPSTEP: {
+        // Nearly every counting loop steps up by one while below its bound.
+        if ((I.a3 & ~1) == 0) {
+          SQObjectPtr& a = R(I.a0);
+          const SQObjectPtr& b = I.a3 ? ci->literals[I.a2] : R(I.a2);
+          if (BOTH_INT(a, b)) {
+            SQInteger x = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + 1u);
+            a._unVal.nInteger = x;
+            if (x < b._unVal.nInteger) ip += I.a1;
+            DISPATCH();
+          }
+        }
         SQObjectPtr& a = R(I.a0);
         const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
         int kind = (I.a3 >> 1) & 7;
