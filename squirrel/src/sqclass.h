@@ -30,6 +30,8 @@ struct SQClass : public SQCollectable {
   SQUserPointer _typetag = nullptr;
   SQRELEASEHOOK _hook = nullptr;
   bool _locked = false;
+  // Some member is named by something other than a string (`C[1] <- v`).
+  bool _othernames = false;
   SQInteger _constructoridx = -1;
   SQInteger _udsize = 0;
 

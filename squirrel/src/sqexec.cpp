@@ -182,7 +182,7 @@ __attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in
   if (m._type != OT_NATIVECLOSURE || !in->_userpointer) return nullptr;
   SQNativeClosure* nc = m._unVal.pNativeClosure;
   if (!(mm == MT_GET ? (void*)nc->_intget : (void*)nc->_intset)) return nullptr;
-  if (cl->_members->GetNode(key) || !HasTypeTag(cl, nc->_indextag)) return nullptr;
+  if ((cl->_othernames && cl->_members->GetNode(key)) || !HasTypeTag(cl, nc->_indextag)) return nullptr;
   return nc;
 }
 

@@ -272,6 +272,7 @@ SQClass* SQClass::Create(SQSharedState* ss, SQClass* base) {
     for (int i = 0; i < MT_LAST; i++) c->_metamethods[i] = base->_metamethods[i];
     c->_constructoridx = base->_constructoridx;
     c->_udsize = base->_udsize;
+    c->_othernames = base->_othernames;
     c->_typetag = nullptr;
     c->_hook = base->_hook;
   }
@@ -289,6 +290,7 @@ bool SQClass::NewSlot(const SQObject& key, const SQObject& val, bool bstatic) {
   if (_locked && !shared) return false;
   SQObjectPtr existing;
   bool found = _members->Get(key, existing);
+  if (!found && key._type != OT_STRING) _othernames = true;
   if (found && (existing._unVal.nInteger & kMemberField)) {
     _defaultvalues[(size_t)MemberIndex(existing._unVal.nInteger)].val = val;
     return true;

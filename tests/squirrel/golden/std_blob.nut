@@ -56,3 +56,18 @@ print(whole.len() + " " + whole[5] + "\n");
 
 print(swap2(0x1234) + " " + format("%x", swap4(0x11223344)) + " " + castf2i(1.0) + " " + casti2f(0x40490FDB) + "\n");
 print(swapfloat(swapfloat(2.5)) + " " + format("%x", castf2i(swapfloat(1.0))) + "\n");
+
+// A member named by an integer comes before the blob's own bytes, for
+// reading and writing, in the class that names it and in its subclasses;
+// the other indices stay the blob's.
+class NamedByte extends blob {}
+NamedByte[1] <- "member one";
+class NamedSub extends NamedByte {}
+foreach (cls in [NamedByte, NamedSub]) {
+  local nb = cls(4);
+  nb[0] = 7;
+  print(nb[0] + " " + nb[1] + "\n");
+  nb[1] = 9;
+  nb.seek(0);
+  print(nb[1] + " " + nb.readn('b') + " " + nb.readn('b') + "\n");
+}
