@@ -132,6 +132,7 @@ const std::vector<BoardRow>& rows() {
       {"bandai_74161_one_screen", mapper(152), {{128, 128}}, {}},
       {"un1rom", mapper(94), {{128, 0}}, {}},
       {"unrom_first_bank_fixed", mapper(180), {{128, 0}}, {}},
+      {"bandai_karaoke_studio_with_expansion", mapper(188), {{128, 0}, {256, 0}, {512, 0}, {64, 0}}, {}},
       {"sunsoft3", mapper(67), {{128, 128}, {64, 32}}, {}},
       {"irem_lrog017", mapper(77), {{128, 32}, {32, 8}}, {}},
       {"cnrom_chip_select_0", submapper(185, 4), {{32, 8}}, {}},
