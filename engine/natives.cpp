@@ -177,7 +177,12 @@ bool pairs_arg(HSQUIRRELVM vm, int arg, int32_t* addresses, int32_t* values, int
       sq_throwerror(vm, "argument type error");
       return false;
     }
-    (i % 2 ? values : addresses)[i / 2] = static_cast<int32_t>(item);
+    // Two plain stores: GCC 12's sanitizer build wrote the one-line form
+    // (picking the array with ?:) to a wild address.
+    if (i % 2 == 0)
+      addresses[i / 2] = static_cast<int32_t>(item);
+    else
+      values[i / 2] = static_cast<int32_t>(item);
   }
   return true;
 }
