@@ -77,14 +77,15 @@ SQInteger blob_set(HSQUIRRELVM v) {
 // The integer cases of _get and _set as the VM may call them directly.
 SQBool blob_fast_get(SQUserPointer up, SQInteger idx, SQInteger* value) {
   BlobBuffer* b = static_cast<BlobBuffer*>(up);
-  if (idx < 0 || idx >= b->len()) return SQFalse;
+  // A negative index wraps to a huge unsigned one: one compare for both ends.
+  if (static_cast<SQUnsignedInteger>(idx) >= static_cast<SQUnsignedInteger>(b->len())) return SQFalse;
   *value = b->data()[idx];
   return SQTrue;
 }
 
 SQBool blob_fast_set(SQUserPointer up, SQInteger idx, SQInteger value) {
   BlobBuffer* b = static_cast<BlobBuffer*>(up);
-  if (idx < 0 || idx >= b->len()) return SQFalse;
+  if (static_cast<SQUnsignedInteger>(idx) >= static_cast<SQUnsignedInteger>(b->len())) return SQFalse;
   b->data()[idx] = static_cast<unsigned char>(value);
   return SQTrue;
 }

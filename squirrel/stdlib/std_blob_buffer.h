@@ -8,7 +8,7 @@
 
 namespace sqstd_stream {
 
-class BlobBuffer : public Stream {
+class BlobBuffer final : public Stream {
  public:
   // Largest size a blob may grow to: the largest script integer.
   static constexpr SQInteger kMaxSize = 0x7FFFFFFF;
