@@ -635,6 +635,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       R(I.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
       DISPATCH();                                                                                  \
     }                                                                                              \
+    if (OPC == OP_ADD && StringAdd(a, b, R(I.a0))) DISPATCH();                                     \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \

@@ -139,6 +139,16 @@ static inline int BlockClass(SQInteger len) {
   return size <= kBlockSizes[0] ? 0 : size <= kBlockSizes[1] ? 1 : -1;
 }
 
+// A longer string's own block is rounded up to one of eight sizes per power of
+// two, so a string built by appending to it (`s += x`) grows in place most of
+// the time. Its room follows from its length alone.
+static inline size_t OwnBlockSize(SQInteger len) {
+  size_t size = BlockSize(len);
+  size_t step = (size_t)1 << (sizeof(size_t) * 8 - 1 - (size_t)__builtin_clzl((unsigned long)size) - 3);
+  if (step < 16) step = 16;
+  return (size + step - 1) & ~(step - 1);
+}
+
 SQStringTable::~SQStringTable() {
   // Strings still alive are owned by nobody at shutdown; free them.
   for (size_t i = 0; i < _numbuckets; i++) {
@@ -194,7 +204,7 @@ SQString* SQStringTable::Allocate(SQInteger len) {
     _spare[c] = *static_cast<void**>(mem);
     _nspare[c]--;
   } else {
-    mem = malloc(c >= 0 ? kBlockSizes[c] : BlockSize(len));
+    mem = malloc(c >= 0 ? kBlockSizes[c] : OwnBlockSize(len));
     if (!mem) throw std::bad_alloc();
   }
   SQString* ns = new (mem) SQString();
@@ -256,18 +266,44 @@ SQString* SQStringTable::Concat(const char* a, SQInteger alen, const char* b, SQ
   return ns;
 }
 
+bool SQStringTable::Unlink(SQString* s) {
+  SQString** pp = &_buckets[s->_internhash & (_numbuckets - 1)];
+  while (*pp && *pp != s) pp = &(*pp)->_next;
+  if (!*pp) return false;
+  *pp = s->_next;
+  _count--;
+  return true;
+}
+
 void SQStringTable::Remove(SQString* s) {
-  size_t b = s->_internhash & (_numbuckets - 1);
-  SQString** pp = &_buckets[b];
-  while (*pp) {
-    if (*pp == s) {
-      *pp = s->_next;
-      _count--;
-      Free(s);
-      return;
+  if (Unlink(s)) Free(s);
+}
+
+SQString* SQStringTable::Extend(SQString*& s, const char* b, SQInteger blen) {
+  SQInteger len = s->_len, nlen = len + blen;
+  // Short strings are looked up before they are built (see Concat).
+  if ((size_t)nlen <= kShortString || nlen > (1 << 26)) return nullptr;
+  int c = BlockClass(len);
+  if (c != BlockClass(nlen)) return nullptr;
+  Unlink(s);
+  if (c < 0 && OwnBlockSize(len) != OwnBlockSize(nlen)) {
+    // No other reference to s exists, so its bytes may move.
+    void* mem = realloc(static_cast<void*>(s), OwnBlockSize(nlen));
+    if (!mem) {
+      Link(s, s->_internhash);
+      throw std::bad_alloc();
     }
-    pp = &(*pp)->_next;
+    s = static_cast<SQString*>(mem);
   }
+  memcpy(s->_val + len, b, (size_t)blen);
+  s->_val[nlen] = 0;
+  s->_len = nlen;
+  s->_hashready = false;
+  SQHash h = InternHash(s->_val, (size_t)nlen);
+  SQString* twin = Find(h, s->_val, nlen);
+  // Linked even when it has a twin, so that its release finds it.
+  Link(s, h);
+  return twin ? twin : s;
 }
 
 void SQStringTable::Free(SQString* s) {

@@ -34,6 +34,12 @@ class SQStringTable {
   SQString* Add(const char* s, SQInteger len);
   // Interns a + b, copying the two parts once.
   SQString* Concat(const char* a, SQInteger alen, const char* b, SQInteger blen);
+  // Appends b to s in place, for a caller holding the only reference to s
+  // (and no weak one). Returns s, which may have moved and is updated, or an
+  // equal string interned already, which the caller takes instead of s and
+  // then releases s; null when s has no room of its kind for the text, and s
+  // is left as it was.
+  SQString* Extend(SQString*& s, const char* b, SQInteger blen);
   void Remove(SQString* s);
 
  private:
@@ -42,6 +48,7 @@ class SQStringTable {
   SQString* Allocate(SQInteger len);
   void Free(SQString* s);
   void Link(SQString* s, SQHash h);
+  bool Unlink(SQString* s);
   SQSharedState* _ss;
   SQString** _buckets = nullptr;
   size_t _numbuckets = 0;

@@ -800,6 +800,41 @@ bool SQVM::StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& re
   return true;
 }
 
+// The text of a string or number; false for any other value, whose text may
+// come from a metamethod.
+static inline bool PlainText(const SQObjectPtr& o, char* buf, const char*& t, SQInteger& len) {
+  switch (o._type) {
+    case OT_STRING: t = _stringval(o); len = _string(o)->_len; return true;
+    case OT_INTEGER: t = buf; len = (SQInteger)FormatInteger(buf, o._unVal.nInteger); return true;
+    case OT_FLOAT: FormatFloat(buf, 64, o._unVal.fFloat); t = buf; len = (SQInteger)strlen(buf); return true;
+    default: return false;
+  }
+}
+
+bool SQVM::StringAdd(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& dest) {
+  if (a._type != OT_STRING && b._type != OT_STRING) return false;
+  char abuf[64], bbuf[64];
+  const char* x;
+  const char* y;
+  SQInteger xlen, ylen;
+  if (!PlainText(a, abuf, x, xlen) || !PlainText(b, bbuf, y, ylen)) return false;
+  // `s += t` on a string nothing else holds: no one can see it change, so
+  // it grows where it is instead of being copied whole for every piece.
+  if (&dest == &a && a._type == OT_STRING) {
+    SQString* s = a._unVal.pString;
+    if (s->_uiRef == 1 && !s->_weakref && y != s->_val) {
+      SQString* r = _ss->_stringtable->Extend(s, y, ylen);
+      if (r) {
+        dest._unVal.pString = s;  // s may have moved
+        if (r != s) dest = MakeObj(OT_STRING, r);
+        return true;
+      }
+    }
+  }
+  dest = MakeObj(OT_STRING, _ss->_stringtable->Concat(x, xlen, y, ylen));
+  return true;
+}
+
 bool SQVM::ArithOp(char op, const SQObjectPtr& a_, const SQObjectPtr& b_, SQObjectPtr& res) {
   SQObjectPtr a = a_, b = b_;
   if (a._type == OT_INTEGER && b._type == OT_INTEGER) {

@@ -73,6 +73,9 @@ struct SQVM : public SQCollectable {
   bool ArithOp(char op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
   bool BitwiseOp(uint8_t op, const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
   bool StringCat(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& res);
+  // a + b when one is a string and the other a string or number, written to
+  // dest (which may be a or b); false, with nothing done, for any other pair.
+  bool StringAdd(const SQObjectPtr& a, const SQObjectPtr& b, SQObjectPtr& dest);
   bool Negate(const SQObjectPtr& a, SQObjectPtr& res);
   bool FOREACH(SQObjectPtr& container, SQObjectPtr& iter, SQObjectPtr& key, SQObjectPtr& val, bool& exhausted,
                SQInteger reportbase = -1);
