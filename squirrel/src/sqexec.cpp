@@ -186,6 +186,27 @@ __attribute__((always_inline)) inline SQNativeClosure* IntIndexer(SQInstance* in
   return nc;
 }
 
+// A number or bool result over a register. A register seldom holds a
+// reference, so only its type is read before the stores; the general
+// assignment takes the rest.
+__attribute__((always_inline)) inline void StorePlain(SQObjectPtr& d, SQObjectType t, SQUnsignedInteger bits) {
+  if (__builtin_expect(ISREFCOUNTED(d._type), 0)) {
+    d.SetScalar(t, bits);
+    return;
+  }
+  d._type = t;
+  d._unVal.pUserPointer = (SQUserPointer)(uintptr_t)bits;
+}
+__attribute__((always_inline)) inline void StoreResult(SQObjectPtr& d, SQInteger v) {
+  StorePlain(d, OT_INTEGER, (SQUnsignedInteger)v);
+}
+__attribute__((always_inline)) inline void StoreResult(SQObjectPtr& d, bool v) { StorePlain(d, OT_BOOL, v ? 1 : 0); }
+__attribute__((always_inline)) inline void StoreResult(SQObjectPtr& d, SQFloat v) {
+  SQUnsignedInteger bits;
+  memcpy(&bits, &v, sizeof bits);
+  StorePlain(d, OT_FLOAT, bits);
+}
+
 // For each comparison JCMP encodes (< <= > >= == !=), the three-way results
 // that make it hold: bit 0 for "less", bit 1 for "equal", bit 2 for "greater".
 const uint8_t kHoldsFor[8] = {1, 3, 4, 6, 2, 5, 0, 0};
@@ -208,6 +229,9 @@ const uint8_t kHoldsFor[8] = {1, 3, 4, 6, 2, 5, 0, 0};
 #define I (ip[-1])
 // The right operand of binary operators is a literal when a3 is set.
 #define RB() (I.a3 ? ci->literals[I.a2] : R(I.a2))
+// The same where a literal is the rare case (arithmetic: integer constants
+// ride in the instruction instead).
+#define RB_MOSTLY_REG() (__builtin_expect(I.a3 != 0, 0) ? ci->literals[I.a2] : R(I.a2))
 // Threaded dispatch: every handler jumps straight to the next one. Under an
 // instruction budget every entry of the table leads through the count first.
 // A computed goto runs no destructors: a handler closes the block of its
@@ -626,13 +650,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
   case OPC: L_##OPC: {                                                                             \
     const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = RB();                                                                   \
+    const SQObjectPtr& b = RB_MOSTLY_REG();                                                        \
     if (BOTH_INT(a, b)) {                                                                          \
-      R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger); \
+      StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger)); \
       DISPATCH();                                                                                  \
     }                                                                                              \
     if (a._type == OT_FLOAT && b._type == OT_FLOAT) {                                              \
-      R(I.a0) = (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat);                                    \
+      StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat));                        \
       DISPATCH();                                                                                  \
     }                                                                                              \
     if (OPC == OP_ADD && StringAdd(a, b, R(I.a0))) DISPATCH();                                     \
@@ -653,16 +677,16 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   case OPC: L_##OPC: {                                                                             \
     {                                                                                              \
       const SQObjectPtr& a = R(I.a1);                                                              \
-      const SQObjectPtr& b = RB();                                                                 \
+      const SQObjectPtr& b = RB_MOSTLY_REG();                                                      \
       if (BOTH_INT(a, b) && b._unVal.nInteger > 0) {                                               \
-        R(I.a0) = (SQInteger)(a._unVal.nInteger IOP b._unVal.nInteger);                            \
+        StoreResult(R(I.a0), (SQInteger)(a._unVal.nInteger IOP b._unVal.nInteger));                \
         DISPATCH();                                                                                \
       }                                                                                            \
     }                                                                                              \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \
-      if (!ArithOp(CH, R(I.a1), RB(), tmp)) THROW();                                               \
+      if (!ArithOp(CH, R(I.a1), RB_MOSTLY_REG(), tmp)) THROW();                                    \
       RELOAD();                                                                                    \
       R(I.a0) = std::move(tmp);                                                                    \
     }                                                                                              \
@@ -674,10 +698,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #define BITWISE(OPC, EXPR)                                                                         \
   case OPC: L_##OPC: {                                                                             \
     const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = RB();                                                                   \
+    const SQObjectPtr& b = RB_MOSTLY_REG();                                                        \
     if (BOTH_INT(a, b)) {                                                                          \
       SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;                                      \
-      R(I.a0) = (SQInteger)(EXPR);                                                                 \
+      StoreResult(R(I.a0), (SQInteger)(EXPR));                                                     \
       DISPATCH();                                                                                  \
     }                                                                                              \
     {                                                                                              \
@@ -699,11 +723,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
   case OPC: L_##OPC: {                                                                             \
     const SQObjectPtr& a = R(I.a2);                                                                \
     if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
-      R(I.a0) = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) I.a1);     \
+      StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) I.a1)); \
       DISPATCH();                                                                                  \
     }                                                                                              \
     if (a._type == OT_FLOAT) {                                                                     \
-      R(I.a0) = (SQFloat)(a._unVal.fFloat FOP (SQFloat)I.a1);                                      \
+      StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP (SQFloat)I.a1));                          \
       DISPATCH();                                                                                  \
     }                                                                                              \
     {                                                                                              \
@@ -722,7 +746,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #define DIVMODI(OPC, CH, IOP)                                                                      \
   case OPC: L_##OPC: {                                                                             \
     if (__builtin_expect(R(I.a2)._type == OT_INTEGER, 1)) {                                        \
-      R(I.a0) = (SQInteger)(R(I.a2)._unVal.nInteger IOP I.a1);                                     \
+      StoreResult(R(I.a0), (SQInteger)(R(I.a2)._unVal.nInteger IOP I.a1));                         \
       DISPATCH();                                                                                  \
     }                                                                                              \
     {                                                                                              \
@@ -742,7 +766,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
     const SQObjectPtr& a = R(I.a2);                                                                \
     if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
       SQInteger x = a._unVal.nInteger, y = I.a1;                                                   \
-      R(I.a0) = (SQInteger)(EXPR);                                                                 \
+      StoreResult(R(I.a0), (SQInteger)(EXPR));                                                     \
       DISPATCH();                                                                                  \
     }                                                                                              \
     {                                                                                              \
@@ -773,7 +797,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       if (!ObjCmp(a, b, c)) THROW();                                                               \
       RELOAD();                                                                                    \
     }                                                                                              \
-    R(I.a0) = HOLDS;                                                                               \
+    StoreResult(R(I.a0), HOLDS);                                                                   \
     DISPATCH();                                                                                    \
   }
       COMPARE(OP_LT, c < 0)
