@@ -166,6 +166,35 @@ __attribute__((always_inline)) inline const SQObjectPtr* DirectMember(const SQOb
   return v && v->_type != OT_WEAKREF ? v : nullptr;
 }
 
+// The member named `name` when it sits in the node `h` of the table or class
+// where the last lookup found it, read without a delegate, metamethod or weak
+// reference; null leaves the lookup to the general path, which also moves the
+// hint.
+__attribute__((always_inline)) inline const SQObjectPtr* HintedMember(const SQObject& self, const SQObject& name,
+                                                                       size_t h) {
+  if (name._type != OT_STRING) return nullptr;
+  const SQObjectPtr* v;
+  if (self._type == OT_TABLE) {
+    const SQTable* t = self._unVal.pTable;
+    if ((SQInteger)h >= t->_numofnodes) return nullptr;
+    const SQTable::Node* n = &t->_nodes[h];
+    if (n->key._unVal.pRefCounted != name._unVal.pRefCounted || n->key._type != OT_STRING) return nullptr;
+    v = &n->val;
+  } else if (self._type == OT_INSTANCE) {
+    SQInstance* in = self._unVal.pInstance;
+    SQClass* cl = in->Class();
+    const SQTable* t = cl->_members;
+    if ((SQInteger)h >= t->_numofnodes) return nullptr;
+    const SQTable::Node* n = &t->_nodes[h];
+    if (n->key._unVal.pRefCounted != name._unVal.pRefCounted || n->key._type != OT_STRING) return nullptr;
+    SQInteger m = n->val._unVal.nInteger;
+    v = (m & kMemberField) ? &in->_values[(size_t)MemberIndex(m)] : &cl->_methods[(size_t)MemberIndex(m)].val;
+  } else {
+    return nullptr;
+  }
+  return v->_type != OT_WEAKREF ? v : nullptr;
+}
+
 bool HasTypeTag(SQClass* c, SQUserPointer tag) {
   for (; c; c = c->Base())
     if (c->_typetag == tag) return true;
@@ -448,6 +477,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_GETK: L_OP_GETK: {
         const SQObjectPtr& self = R(I.a2);
         const SQObjectPtr& key = ci->literals[I.a1];
+        if (const SQObjectPtr* v = HintedMember(self, key, I.a3)) {
+          R(I.a0) = *v;
+          DISPATCH();
+        }
         if (const SQObjectPtr* v = DirectMember(self, key, NarrowHint(I))) {
           R(I.a0) = *v;
           DISPATCH();
@@ -531,6 +564,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         continue;
       }
       case OP_GETG: L_OP_GETG: {
+        if (const SQObjectPtr* v = HintedMember(R(0), ci->literals[I.a1], (size_t)I.a2 | ((size_t)I.a3 << 8))) {
+          R(I.a0) = *v;
+          DISPATCH();
+        }
         const SQObjectPtr& key = ci->literals[I.a1];
         const SQObjectPtr& self = R(0);
         if (const SQObjectPtr* v = DirectMember(self, key, WideHint(I))) {
@@ -564,7 +601,19 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           const SQObjectPtr& self = R(0);
           const SQObjectPtr& k = ci->literals[I.a1];
           SQObjectPtr* slot = nullptr;
-          if (self._type == OT_TABLE) {
+          if (self._type == OT_INSTANCE && k._type == OT_STRING) {
+            // A field of this, where the last assignment found it.
+            SQInstance* in = self._unVal.pInstance;
+            const SQTable* t = in->Class()->_members;
+            if ((SQInteger)I.a3 < t->_numofnodes) {
+              const SQTable::Node* n = &t->_nodes[I.a3];
+              if (n->key._unVal.pRefCounted == k._unVal.pRefCounted && n->key._type == OT_STRING &&
+                  (n->val._unVal.nInteger & kMemberField))
+                slot = &in->_values[(size_t)MemberIndex(n->val._unVal.nInteger)];
+            }
+          }
+          if (slot) {
+          } else if (self._type == OT_TABLE) {
             SQTable::Node* n = HintedNode(self._unVal.pTable, k, NarrowHint(I));
             if (n) slot = &n->val;
           } else if (self._type == OT_INSTANCE) {
