@@ -457,6 +457,13 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             R(I.a0) = a->_values[(size_t)n];
             DISPATCH();
           }
+        } else if (self._type == OT_TABLE) {
+          // Found in the table itself: no delegate or metamethod to ask.
+          const SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          if (n && n->val._type != OT_WEAKREF) {
+            R(I.a0) = n->val;
+            DISPATCH();
+          }
         } else if (self._type == OT_INSTANCE && key._type == OT_INTEGER) {
           SQInstance* in = self._unVal.pInstance;
           SQInteger v;
@@ -548,7 +555,15 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         DISPATCH();
       }
-      case OP_NEWSLOT: L_OP_NEWSLOT:
+      case OP_NEWSLOT: L_OP_NEWSLOT: {
+        // A table without a delegate has no _newslot to ask.
+        const SQObjectPtr& self = R(I.a1);
+        if (self._type == OT_TABLE && !self._unVal.pTable->_delegate && R(I.a2)._type != OT_NULL) {
+          self._unVal.pTable->NewSlot(R(I.a2), R(I.a3));
+          if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
+          DISPATCH();
+        }
+      }
         SAVE();
         if (!NewSlot(R(I.a1), R(I.a2), R(I.a3), false)) THROW();
         RELOAD();
@@ -675,6 +690,18 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         continue;
       }
       case OP_DELETE: L_OP_DELETE: {
+        // A table without a delegate has no _delslot to ask; one lookup finds
+        // the slot, takes its value and frees it.
+        const SQObjectPtr& self = R(I.a1);
+        if (self._type == OT_TABLE && !self._unVal.pTable->_delegate) {
+          SQTable* t = self._unVal.pTable;
+          if (SQTable::Node* n = t->GetNode(R(I.a2))) {
+            SQObjectPtr val = std::move(n->val);
+            t->RemoveNode(n);
+            R(I.a0) = std::move(val);
+            DISPATCH();
+          }
+        }
         SQObjectPtr tmp;
         SAVE();
         if (!DeleteSlot(R(I.a1), R(I.a2), tmp)) THROW();
@@ -892,6 +919,10 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();
       }
       case OP_IN: L_OP_IN: {
+        if (R(I.a2)._type == OT_TABLE) {
+          R(I.a0) = R(I.a2)._unVal.pTable->GetNode(R(I.a1)) != nullptr;
+          DISPATCH();
+        }
         bool res;
         SAVE();
         if (!InOp(R(I.a1), R(I.a2), res)) THROW();

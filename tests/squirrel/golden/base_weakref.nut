@@ -22,3 +22,10 @@ print(field(wc) + "\n");
 c = null;
 print(dead(wc) + "\n");
 try { w.ref(1); } catch (e) print("E: " + e + "\n");
+// A weak reference stored in a table or array reads as the object it refers
+// to, whichever way the slot is reached.
+local target = [4, 5];
+local holder = { w = target.weakref() };
+local arr = [target.weakref()];
+local names = ["w"];
+print(typeof holder.w + " " + typeof holder[names[0]] + " " + typeof arr[0] + "\n");
