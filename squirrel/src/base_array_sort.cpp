@@ -74,7 +74,9 @@ class HeapSort {
     return true;
   }
 
-  bool compare(SQInteger i, SQInteger j, SQInteger& order) {
+  // Inlined into the sift: a comparator call is short enough that a call of
+  // this function around it shows in the profile.
+  __attribute__((always_inline)) bool compare(SQInteger i, SQInteger j, SQInteger& order) {
     const SQObjectPtr& a = items_[(size_t)i];
     const SQObjectPtr& b = items_[(size_t)j];
     if (!custom_) {
@@ -98,19 +100,21 @@ class HeapSort {
     args[1] = a;
     args[2] = b;
     v_->_top = base + 3;
-    SQObjectPtr result;
-    bool ok = v_->Call(func_, 3, base, result, false);
-    v_->Pop(3);
+    bool ok = v_->Call(func_, 3, base, result_, false);
+    // A script comparator's frame, once it has run, has dropped the
+    // arguments' references itself; anything else may have left them.
+    if (!ok || func_._type != OT_CLOSURE) v_->ClearSlots(base, base + 3);
+    v_->_top = base;
     if (!ok) {
       // Whatever the compare function threw, the sort reports its own text.
       v_->RaiseError("compare func failed");
       return false;
     }
     // A float result counts by its integer part, so 0.5 means "equal".
-    if (result._type == OT_INTEGER) {
-      order = result._unVal.nInteger;
-    } else if (result._type == OT_FLOAT) {
-      order = sqbase::float_to_int(result._unVal.fFloat);
+    if (result_._type == OT_INTEGER) {
+      order = result_._unVal.nInteger;
+    } else if (result_._type == OT_FLOAT) {
+      order = sqbase::float_to_int(result_._unVal.fFloat);
     } else {
       v_->RaiseError("numeric value expected as return value of the compare function");
       return false;
@@ -127,6 +131,8 @@ class HeapSort {
   SQVM* v_;
   SQArray* a_;
   SQObjectPtr func_;
+  // One result holder for every call: a number left in it needs no release.
+  SQObjectPtr result_;
   bool custom_;
   size_t size_ = 0;
   SQObjectPtr* items_ = nullptr;

@@ -312,21 +312,27 @@ bool SQVM::HandleError(size_t trapsbase, size_t cibase, bool raiseerror, size_t 
 
 bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                bool raiseerror, ExecType et) {
-  size_t reportbase = _genreportbase < 0 ? _etraps.size() : (size_t)_genreportbase;
-  // The resuming frame's run shows nothing more for an error this run let through.
-  const bool sharedreport = _genreportbase >= 0 && et == ET_RESUME_GENERATOR;
-  if (sharedreport) raiseerror = true;
-  _genreportbase = -1;
+  size_t trapsbase = _etraps.size();
+  size_t reportbase = trapsbase;
+  bool sharedreport = false;
+  if (__builtin_expect(_genreportbase >= 0, 0)) {
+    reportbase = (size_t)_genreportbase;
+    // The resuming frame's run shows nothing more for an error this run let through.
+    sharedreport = et == ET_RESUME_GENERATOR;
+    if (sharedreport) raiseerror = true;
+    _genreportbase = -1;
+  }
   if (!CanNestNative()) return false;
   NativeNesting nesting(this);
-  SQObjectPtr closure = closure_;
-  size_t trapsbase = _etraps.size();
   size_t cibase = _callsstack.size();
   switch (et) {
     case ET_CALL: {
-      SQClosure* c = closure._unVal.pClosure;
+      // Every caller holds its own reference to the closure; once the frame
+      // is open, the frame holds one too.
+      SQClosure* c = closure_._unVal.pClosure;
       if (c->Proto()->_bgenerator) {
         // Calling a generator function builds the generator without running it.
+        SQObjectPtr closure = closure_;
         SQInteger oldtop = _top;
         if (!StartCall(c, -1, nargs, stackbase, false)) return false;
         SQGenerator* g = SQGenerator::Create(_ss, closure);
@@ -347,6 +353,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       break;
     }
     case ET_RESUME_GENERATOR: {
+      SQObjectPtr closure = closure_;
       SQGenerator* g = closure._unVal.pGenerator;
       SQInteger size = (SQInteger)g->_stack.size();
       SQInteger newbase = stackbase;
@@ -1191,19 +1198,31 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
           DISPATCH();
         }
         SQObjectPtr val;
-        if (I.a0 != kNoReg) val = R(I.a0);
         SQCallInfo& c = *ci;
         bool root = c.root;
         SQInteger target = c.target;
         if (target >= 0 && (target & 0x40000000)) {
           target &= 0xFF;
           val = R(0);
+        } else if (I.a0 != kNoReg) {
+          SQObjectPtr& src = R(I.a0);
+          if ((_openouters && _openouters->_idx >= _stackbase) || _debughook) {
+            val = src;  // a closure (or the debug hook) may still see the register
+          } else {
+            // The register dies with the frame: take its reference.
+            static_cast<SQObject&>(val) = static_cast<const SQObject&>(src);
+            src._type = OT_NULL;
+          }
         }
         SAVE();
         if (_debughook) CallDebugHook('r');
         LeaveFrame();
         if (root) {
-          outres = std::move(val);
+          // Into the native caller's holder, without a call for the move.
+          SQObject old = outres;
+          static_cast<SQObject&>(outres) = static_cast<const SQObject&>(val);
+          val._type = OT_NULL;
+          SQObjectPtr::ReleaseVal(old._type, old._unVal);
           return true;
         }
         RELOAD();

@@ -357,8 +357,8 @@ bool SQVM::Construct(SQClass* c, SQInteger nargs, SQInteger stackbase, SQObjectP
   return true;
 }
 
-bool SQVM::Call(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
-                bool raiseerror) {
+bool SQVM::CallOther(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
+                     bool raiseerror) {
   switch (closure._type) {
     case OT_CLOSURE: return Execute(closure, nparams, stackbase, outres, raiseerror);
     case OT_NATIVECLOSURE: {

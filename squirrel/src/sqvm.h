@@ -38,8 +38,17 @@ struct SQVM : public SQCollectable {
   SQObjectPtr& GetAt(SQInteger n) { return _stack[(size_t)n]; }
   bool GrowStack(SQInteger needed);
 
+  // Calls a function from native code; its nparams arguments (`this` first)
+  // sit at stackbase and stay there for the caller to pop.
   bool Call(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
-            bool raiseerror);
+            bool raiseerror) {
+    // Natives call script functions far more often than anything else (sort's
+    // comparator runs millions of times): those go straight to the interpreter.
+    if (closure._type == OT_CLOSURE) return Run(closure, nparams, stackbase, outres, raiseerror, ET_CALL);
+    return CallOther(closure, nparams, stackbase, outres, raiseerror);
+  }
+  bool CallOther(const SQObjectPtr& closure, SQInteger nparams, SQInteger stackbase, SQObjectPtr& outres,
+                 bool raiseerror);
   bool Execute(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,
                bool raiseerror, ExecType et = ET_CALL);
   bool Run(const SQObjectPtr& closure, SQInteger nargs, SQInteger stackbase, SQObjectPtr& outres,

@@ -1,0 +1,96 @@
+// A script function called by a native (call, pcall, acall, map, apply,
+// reduce, sort) hands back the value it returned, whatever else still sees the
+// register it came from, and the native's hold on arguments and results ends
+// with the call. Looks through weak references happen in functions of their
+// own, so no temporary of the main chunk keeps an object alive.
+function dead(w) { return w.ref() == null; }
+function describe(v) {
+  if (v == null) return "null";
+  if (typeof v == "table") return "table " + v.k;
+  if (typeof v == "array") return "array " + v.len();
+  return typeof v + " " + v;
+}
+
+// Every kind of value through every native that calls a script function.
+local makers = [
+  ["integer", @() 7],
+  ["float", @() 0.5],
+  ["string", @() "text"],
+  ["table", @() { k = 1 }],
+  ["array", @() [1, 2]],
+  ["nothing", function() {}],
+  ["local", function() { local t = { k = 2 }; return t; }],
+  ["this", function() { return this.tag; }]
+];
+local env = { tag = "env" };
+local callers = [
+  ["call", @(f) f.call(env)],
+  ["pcall", @(f) f.pcall(env)],
+  ["acall", @(f) f.acall([env])],
+  ["map", @(f) [0].map(@(x) f.call(env))[0]],
+  ["reduce", @(f) [0, 0].reduce(@(a, b) f.call(env))],
+  ["apply", function(f) { local a = [0]; a.apply(@(x) f.call(env)); return a[0]; }]
+];
+foreach (c in callers) {
+  local line = c[0] + ":";
+  foreach (m in makers) line += " " + m[0] + "=" + describe(c[1](m[1]));
+  print(line + "\n");
+}
+
+// A returned local that a closure has captured: the native gets the value and
+// the closure keeps seeing the same variable.
+local keep = null;
+function captured() {
+  local v = [1];
+  keep = @() v;
+  return v;
+}
+foreach (c in callers) {
+  keep = null;
+  local got = c[1](captured);
+  got.append(2);
+  print(c[0] + " captured: " + keep().len() + " " + (keep() == got) + "\n");
+}
+
+// What a native was handed back goes away once nobody holds it.
+foreach (c in callers) {
+  local got = c[1](@() { k = 3 });
+  local w = got.weakref();
+  got = null;
+  print(c[0] + " result released: " + dead(w) + "\n");
+}
+// A comparator that cannot take two arguments fails before it runs; the
+// sort lets go of the items it had passed. Checked within one function, so
+// that no later call reuses the stack slots that held them.
+function failedsort() {
+  local items = [{ n = 2 }, { n = 1 }];
+  local w = items[0].weakref();
+  try { items.sort(@(a) 0); } catch (e) {}
+  items = null;
+  return w.ref() == null;
+}
+print("failed sort arguments released: " + failedsort() + "\n");
+
+// Generator functions and functions with default or variable parameters.
+function gen() { yield 1; yield 2; }
+local g = gen.call(this);
+print("generator: " + typeof g + " " + resume g + "\n");
+function defaults(a, b = "default") { return a + " " + b; }
+print("defaults: " + defaults.call(this, "given") + "\n");
+function varargs(...) { return vargv.len(); }
+print("varargs: " + varargs.call(this, 1, 2, 3) + " " + varargs.acall([this]) + "\n");
+
+// With a debug hook set, the same values come back.
+local events = 0;
+setdebughook(function(type, src, line, name) { if (type == 'r') events++; });
+foreach (c in callers) {
+  local line = c[0] + " hooked:";
+  foreach (m in makers) line += " " + describe(c[1](m[1]));
+  print(line + "\n");
+}
+keep = null;
+local got = captured.call(this);
+got.append(2);
+print("hooked captured: " + keep().len() + "\n");
+setdebughook(null);
+print("returns seen by the hook: " + (events > 0) + "\n");
