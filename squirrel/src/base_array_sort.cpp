@@ -39,18 +39,30 @@ class HeapSort {
   }
 
   bool run() {
+    if (!custom_) return heapsort<kBuiltinOrder>();
+    if (!prepare_calls()) return false;
+    // A script comparator, nearly always what a sort is given, is run
+    // directly; anything else goes through the general call.
+    return func_._type == OT_CLOSURE ? heapsort<kScriptFunction>() : heapsort<kOtherFunction>();
+  }
+
+ private:
+  enum Order { kBuiltinOrder, kScriptFunction, kOtherFunction };
+
+  template <Order kind>
+  bool heapsort() {
     SQInteger n = (SQInteger)size_;
     for (SQInteger i = n / 2; i >= 0; i--)
-      if (!sift_down(i, n - 1)) return false;
+      if (!sift_down<kind>(i, n - 1)) return false;
     for (SQInteger i = n - 1; i >= 1; i--) {
       swap_slots(items_[0], items_[(size_t)i]);
-      if (!sift_down(0, i - 1)) return false;
+      if (!sift_down<kind>(0, i - 1)) return false;
     }
     return true;
   }
 
- private:
   // bottom is the last index still in the heap.
+  template <Order kind>
   bool sift_down(SQInteger root, SQInteger bottom) {
     SQInteger child;
     while ((child = root * 2) <= bottom) {
@@ -59,10 +71,10 @@ class HeapSort {
       if (child * 2 <= bottom) __builtin_prefetch(&items_[(size_t)child * 2]);
       SQInteger larger = child, order = 0;
       if (child != bottom) {
-        if (!compare(child, child + 1, order)) return false;
+        if (!compare<kind>(child, child + 1, order)) return false;
         if (order <= 0) larger = child + 1;
       }
-      if (!compare(root, larger, order)) return false;
+      if (!compare<kind>(root, larger, order)) return false;
       if (order >= 0) return true;
       if (root == larger) {
         v_->RaiseError("inconsistent compare function");
@@ -74,12 +86,32 @@ class HeapSort {
     return true;
   }
 
+  // The three argument slots above the top: room for them once, and no
+  // references in them between calls (a script function's frame drops its
+  // arguments when it ends; anything else is cleared after its call), so
+  // every call writes them without releasing what was there.
+  bool prepare_calls() {
+    base_ = v_->_top;
+    if (base_ + 3 > (SQInteger)v_->_stack.size() && !v_->GrowStack(base_ + 3)) {
+      v_->RaiseError("stack overflow");
+      return false;
+    }
+    v_->ClearSlots(base_, base_ + 3);
+    return true;
+  }
+
+  static void put(SQObjectPtr& slot, const SQObject& o) {
+    static_cast<SQObject&>(slot) = o;
+    if (ISREFCOUNTED(o._type)) o._unVal.pRefCounted->_uiRef++;
+  }
+
   // Inlined into the sift: a comparator call is short enough that a call of
   // this function around it shows in the profile.
+  template <Order kind>
   __attribute__((always_inline)) bool compare(SQInteger i, SQInteger j, SQInteger& order) {
     const SQObjectPtr& a = items_[(size_t)i];
     const SQObjectPtr& b = items_[(size_t)j];
-    if (!custom_) {
+    if (kind == kBuiltinOrder) {
       if (both_numbers(a, b)) {
         order = NumberOrder(a, b);
         return true;
@@ -88,23 +120,17 @@ class HeapSort {
       SQObjectPtr x = a, y = b;
       return v_->ObjCmp(x, y, order) && unchanged();
     }
-    // The arguments go straight into the three slots above the top: one
-    // room check instead of three pushes.
-    SQInteger base = v_->_top;
-    if (base + 3 > (SQInteger)v_->_stack.size() && !v_->GrowStack(base + 3)) {
-      v_->RaiseError("stack overflow");
-      return false;
-    }
-    SQObjectPtr* args = v_->_stack.data() + base;
-    args[0] = v_->_roottable;
-    args[1] = a;
-    args[2] = b;
-    v_->_top = base + 3;
-    bool ok = v_->Call(func_, 3, base, result_, false);
-    // A script comparator's frame, once it has run, has dropped the
-    // arguments' references itself; anything else may have left them.
-    if (!ok || func_._type != OT_CLOSURE) v_->ClearSlots(base, base + 3);
-    v_->_top = base;
+    // The stack may have moved during the last call.
+    SQObjectPtr* args = v_->_stack.data() + base_;
+    put(args[0], v_->_roottable);
+    put(args[1], a);
+    put(args[2], b);
+    v_->_top = base_ + 3;
+    bool ok = kind == kScriptFunction ? v_->Run(func_, 3, base_, result_, false, SQVM::ET_CALL)
+                                      : v_->Call(func_, 3, base_, result_, false);
+    // A script function that has run has dropped the arguments itself.
+    if (kind != kScriptFunction || !ok) v_->ClearSlots(base_, base_ + 3);
+    v_->_top = base_;
     if (!ok) {
       // Whatever the compare function threw, the sort reports its own text.
       v_->RaiseError("compare func failed");
@@ -134,6 +160,7 @@ class HeapSort {
   // One result holder for every call: a number left in it needs no release.
   SQObjectPtr result_;
   bool custom_;
+  SQInteger base_ = 0;
   size_t size_ = 0;
   SQObjectPtr* items_ = nullptr;
 };

@@ -71,6 +71,21 @@ function failedsort() {
 }
 print("failed sort arguments released: " + failedsort() + "\n");
 
+// The sort passes its arguments in the caller's registers above its own,
+// where a temporary of the caller may still hold an object (here the table
+// that weakref() was called on); passing them lets go of it as before.
+function sortovertemporary() {
+  local items = [2, 1];
+  local w;
+  {
+    local a = 0, b = 0, c = 0;
+    w = { k = 1 }.weakref();
+  }
+  items.sort(@(a, b) a <=> b);
+  return w;
+}
+print("temporary under the sort's arguments released: " + dead(sortovertemporary()) + "\n");
+
 // Generator functions and functions with default or variable parameters.
 function gen() { yield 1; yield 2; }
 local g = gen.call(this);
