@@ -91,8 +91,9 @@ size_t FormatInteger(char* buf, SQInteger i) {
       "8081828384858687888990919293949596979899";
   // The magnitude, taken as unsigned so the minimum has one too.
   SQUnsignedInteger u = i < 0 ? 0u - (SQUnsignedInteger)i : (SQUnsignedInteger)i;
-  size_t digits = 1;
-  for (SQUnsignedInteger limit = 10; digits < 10 && u >= limit; limit *= 10) digits++;
+  // Most numbers in text are small: the short ones are counted first.
+  size_t digits = u < 10 ? 1 : u < 100 ? 2 : u < 1000 ? 3 : u < 10000 ? 4 : 5;
+  for (SQUnsignedInteger limit = 100000; digits < 10 && u >= limit; limit *= 10) digits++;
   size_t len = digits + (i < 0 ? 1 : 0);
   buf[len] = 0;
   // Two digits at a time, from the end.

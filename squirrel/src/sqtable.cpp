@@ -35,31 +35,8 @@ void SQTable::FreeNodes(Node* nodes, SQInteger size, bool destroy) {
   ::operator delete(nodes);
 }
 
-void SQTable::Rehash(bool force) {
-  SQInteger oldsize = _numofnodes;
-  if (oldsize < kMinTableSize) oldsize = kMinTableSize;
-  Node* old = _nodes;
-  SQInteger used = _usednodes;
-  if (used >= oldsize - oldsize / 4) AllocNodes(oldsize * 2);
-  else if (used <= oldsize / 4 && oldsize > kMinTableSize) AllocNodes(oldsize / 2);
-  else if (force) AllocNodes(oldsize);
-  else return;
-  _usednodes = 0;
-  // Same order and placement as inserting each key anew; moving the pairs
-  // spares a count up and down for every key and value.
-  for (SQInteger i = 0; i < oldsize; i++) {
-    Node& n = old[i];
-    if (n.key._type == OT_NULL) continue;
-    Node* dest = PlaceKey(n.key);
-    // dest is empty and n is never read again: no counts change hands.
-    static_cast<SQObject&>(dest->key) = n.key;
-    static_cast<SQObject&>(dest->val) = n.val;
-    if (NextFree()) _usednodes++;
-  }
-  FreeNodes(old, oldsize, false);
-}
-
-SQTable::Node* SQTable::PlaceKey(const SQObject& key) {
+// Inlined: a rehash places every key anew, and an insert is one call.
+__attribute__((always_inline)) inline SQTable::Node* SQTable::PlaceKey(const SQObject& key) {
   Node* mp = &_nodes[HashKey(key) & (_numofnodes - 1)];
   if (mp->key._type != OT_NULL) {
     Node* freen = _firstfree;
@@ -83,12 +60,36 @@ SQTable::Node* SQTable::PlaceKey(const SQObject& key) {
 
 // Moves the free pointer down to the next node that is neither used nor a
 // link of a chain; false when none is left.
-bool SQTable::NextFree() {
+__attribute__((always_inline)) inline bool SQTable::NextFree() {
   for (;;) {
     if (_firstfree->key._type == OT_NULL && _firstfree->next == nullptr) return true;
     if (_firstfree == _nodes) return false;
     _firstfree--;
   }
+}
+
+void SQTable::Rehash(bool force) {
+  SQInteger oldsize = _numofnodes;
+  if (oldsize < kMinTableSize) oldsize = kMinTableSize;
+  Node* old = _nodes;
+  SQInteger used = _usednodes;
+  if (used >= oldsize - oldsize / 4) AllocNodes(oldsize * 2);
+  else if (used <= oldsize / 4 && oldsize > kMinTableSize) AllocNodes(oldsize / 2);
+  else if (force) AllocNodes(oldsize);
+  else return;
+  _usednodes = 0;
+  // Same order and placement as inserting each key anew; moving the pairs
+  // spares a count up and down for every key and value.
+  for (SQInteger i = 0; i < oldsize; i++) {
+    Node& n = old[i];
+    if (n.key._type == OT_NULL) continue;
+    Node* dest = PlaceKey(n.key);
+    // dest is empty and n is never read again: no counts change hands.
+    static_cast<SQObject&>(dest->key) = n.key;
+    static_cast<SQObject&>(dest->val) = n.val;
+    if (NextFree()) _usednodes++;
+  }
+  FreeNodes(old, oldsize, false);
 }
 
 // Inserts a key known to be absent; false when no free node is left, with the

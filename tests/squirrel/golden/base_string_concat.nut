@@ -24,3 +24,11 @@ for (local i = 0; i < 20000; i++) {
   if (v + "" != format("%d", v) || v.tostring() != format("%d", v)) bad++;
 }
 print("mismatches " + bad + "\n");
+// each side of every change in the number of digits
+local edges = "", p = 1;
+for (local d = 1; d <= 9; d++) {
+  p = p * 10;
+  foreach (v in [p - 1, p, -(p - 1), -p])
+    if (v + "" != format("%d", v)) edges += " " + v;
+}
+print("digit edges:" + (edges == "" ? " ok" : edges) + "\n");
