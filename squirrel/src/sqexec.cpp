@@ -455,35 +455,48 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_LOADCALLEE: L_OP_LOADCALLEE: R(I.a0) = ci->closure; DISPATCH();
       case OP_MOVE: L_OP_MOVE: R(I.a0) = R(I.a1); DISPATCH();
       case OP_GET: L_OP_GET: {
-        const SQObjectPtr& self = R(I.a1);
-        const SQObjectPtr& key = R(I.a2);
-        if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
-          SQArray* a = self._unVal.pArray;
-          SQInteger n = key._unVal.nInteger;
-          if (n >= 0 && n < a->Size() && a->_values[(size_t)n]._type != OT_WEAKREF) {
-            R(I.a0) = a->_values[(size_t)n];
-            DISPATCH();
+        // An integer into an array or a native byte buffer first; the operands
+        // are looked up again below, so that nothing from here stays live
+        // across the general path.
+        if (__builtin_expect(R(I.a2)._type == OT_INTEGER, 1)) {
+          const SQObjectPtr& self = R(I.a1);
+          SQInteger n = R(I.a2)._unVal.nInteger;
+          if (self._type == OT_ARRAY) {
+            SQArray* a = self._unVal.pArray;
+            // A negative index compares as a huge unsigned one.
+            if ((SQUnsignedInteger)n < (SQUnsignedInteger)a->Size()) {
+              const SQObjectPtr& v = a->_values[(size_t)n];
+              if (v._type != OT_WEAKREF) {
+                R(I.a0) = v;
+                DISPATCH();
+              }
+            }
+          } else if (self._type == OT_INSTANCE) {
+            SQInstance* in = self._unVal.pInstance;
+            SQInteger v;
+            if (SQNativeClosure* nc = IntIndexer(in, MT_GET, R(I.a2))) {
+              if (nc->_intget(in->_userpointer, n, &v)) {
+                StoreResult(R(I.a0), v);
+                DISPATCH();
+              }
+            }
           }
-        } else if (self._type == OT_TABLE) {
+        }
+        // The instruction's operands are decoded afresh from here on: the
+        // address of the instruction, kept from above, would live across the
+        // calls below and push the fast paths' registers to the stack.
+        asm("" : "+r"(ip));
+        if (R(I.a1)._type == OT_TABLE) {
           // Found in the table itself: no delegate or metamethod to ask.
-          const SQTable::Node* n = self._unVal.pTable->GetNode(key);
+          const SQTable::Node* n = R(I.a1)._unVal.pTable->GetNode(R(I.a2));
           if (n && n->val._type != OT_WEAKREF) {
             R(I.a0) = n->val;
             DISPATCH();
           }
-        } else if (self._type == OT_INSTANCE && key._type == OT_INTEGER) {
-          SQInstance* in = self._unVal.pInstance;
-          SQInteger v;
-          if (SQNativeClosure* nc = IntIndexer(in, MT_GET, key)) {
-            if (nc->_intget(in->_userpointer, key._unVal.nInteger, &v)) {
-              R(I.a0) = v;
-              DISPATCH();
-            }
-          }
         }
         SQObjectPtr tmp;
         SAVE();
-        if (!Get(self, key, tmp, false)) THROW();
+        if (!Get(R(I.a1), R(I.a2), tmp, false)) THROW();
         RELOAD();
         R(I.a0) = std::move(tmp);
         continue;
@@ -513,27 +526,29 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         R(I.a0 + 1) = R(0);
         goto L_OP_GETG;
       case OP_SET: L_OP_SET: {
-        const SQObjectPtr& self = R(I.a1);
-        const SQObjectPtr& key = R(I.a2);
-        if (self._type == OT_ARRAY && key._type == OT_INTEGER) {
-          SQArray* a = self._unVal.pArray;
-          SQInteger n = key._unVal.nInteger;
-          if (n >= 0 && n < a->Size()) {
-            a->_values[(size_t)n] = R(I.a3);
-            if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
-            DISPATCH();
-          }
-        } else if (self._type == OT_INSTANCE && key._type == OT_INTEGER && R(I.a3)._type == OT_INTEGER) {
-          SQInstance* in = self._unVal.pInstance;
-          if (SQNativeClosure* nc = IntIndexer(in, MT_SET, key)) {
-            if (nc->_intset(in->_userpointer, key._unVal.nInteger, R(I.a3)._unVal.nInteger)) {
+        // As GET: an integer into an array or a native byte buffer first.
+        if (__builtin_expect(R(I.a2)._type == OT_INTEGER, 1)) {
+          const SQObjectPtr& self = R(I.a1);
+          SQInteger n = R(I.a2)._unVal.nInteger;
+          if (self._type == OT_ARRAY) {
+            SQArray* a = self._unVal.pArray;
+            if ((SQUnsignedInteger)n < (SQUnsignedInteger)a->Size()) {
+              a->_values[(size_t)n] = R(I.a3);
               if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
               DISPATCH();
+            }
+          } else if (self._type == OT_INSTANCE && R(I.a3)._type == OT_INTEGER) {
+            SQInstance* in = self._unVal.pInstance;
+            if (SQNativeClosure* nc = IntIndexer(in, MT_SET, R(I.a2))) {
+              if (nc->_intset(in->_userpointer, n, R(I.a3)._unVal.nInteger)) {
+                if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
+                DISPATCH();
+              }
             }
           }
         }
         SAVE();
-        if (!Set(self, key, R(I.a3))) THROW();
+        if (!Set(R(I.a1), R(I.a2), R(I.a3))) THROW();
         RELOAD();
         if (I.a0 != kNoReg) R(I.a0) = R(I.a3);
         DISPATCH();
