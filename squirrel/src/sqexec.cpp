@@ -261,6 +261,10 @@ const uint8_t kHoldsFor[8] = {1, 3, 4, 6, 2, 5, 0, 0};
 // The same where a literal is the rare case (arithmetic: integer constants
 // ride in the instruction instead).
 #define RB_MOSTLY_REG() (__builtin_expect(I.a3 != 0, 0) ? ci->literals[I.a2] : R(I.a2))
+// Past a handler's fast path the operands are decoded afresh: kept from
+// above, their addresses would live across the slow path's calls and push the
+// fast path's own registers to the stack.
+#define REDECODE() asm("" : "+r"(ip))
 // Threaded dispatch: every handler jumps straight to the next one. Under an
 // instruction budget every entry of the table leads through the count first.
 // A computed goto runs no destructors: a handler closes the block of its
@@ -747,21 +751,24 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #define BOTH_INT(a, b) __builtin_expect(((a)._type & (b)._type) == OT_INTEGER, 1)
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = RB_MOSTLY_REG();                                                        \
-    if (BOTH_INT(a, b)) {                                                                          \
-      StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger)); \
-      DISPATCH();                                                                                  \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a1);                                                              \
+      const SQObjectPtr& b = RB_MOSTLY_REG();                                                      \
+      if (BOTH_INT(a, b)) {                                                                        \
+        StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger)); \
+        DISPATCH();                                                                                \
+      }                                                                                            \
+      if (a._type == OT_FLOAT && b._type == OT_FLOAT) {                                            \
+        StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat));                      \
+        DISPATCH();                                                                                \
+      }                                                                                            \
+      if (OPC == OP_ADD && StringAdd(a, b, R(I.a0))) DISPATCH();                                   \
     }                                                                                              \
-    if (a._type == OT_FLOAT && b._type == OT_FLOAT) {                                              \
-      StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP b._unVal.fFloat));                        \
-      DISPATCH();                                                                                  \
-    }                                                                                              \
-    if (OPC == OP_ADD && StringAdd(a, b, R(I.a0))) DISPATCH();                                     \
+    REDECODE();                                                                                    \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \
-      if (!ArithOp(CH, a, b, tmp)) THROW();                                                        \
+      if (!ArithOp(CH, R(I.a1), RB_MOSTLY_REG(), tmp)) THROW();                                    \
       RELOAD();                                                                                    \
       R(I.a0) = std::move(tmp);                                                                    \
     }                                                                                              \
@@ -781,6 +788,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         DISPATCH();                                                                                \
       }                                                                                            \
     }                                                                                              \
+    REDECODE();                                                                                    \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \
@@ -795,16 +803,19 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #undef DIVMOD
 #define BITWISE(OPC, EXPR)                                                                         \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = RB_MOSTLY_REG();                                                        \
-    if (BOTH_INT(a, b)) {                                                                          \
-      SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;                                      \
-      StoreResult(R(I.a0), (SQInteger)(EXPR));                                                     \
-      DISPATCH();                                                                                  \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a1);                                                              \
+      const SQObjectPtr& b = RB_MOSTLY_REG();                                                      \
+      if (BOTH_INT(a, b)) {                                                                        \
+        SQInteger x = a._unVal.nInteger, y = b._unVal.nInteger;                                    \
+        StoreResult(R(I.a0), (SQInteger)(EXPR));                                                   \
+        DISPATCH();                                                                                \
+      }                                                                                            \
     }                                                                                              \
+    REDECODE();                                                                                    \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
-      if (!BitwiseOp(I.op, a, b, tmp)) THROW();                                                    \
+      if (!BitwiseOp(I.op, R(I.a1), RB_MOSTLY_REG(), tmp)) THROW();                                \
       R(I.a0) = std::move(tmp);                                                                    \
     }                                                                                              \
     DISPATCH();                                                                                    \
@@ -819,19 +830,22 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 // The same operators with an integer constant in the instruction (a1).
 #define ARITHI(OPC, CH, IOP, FOP)                                                                  \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a2);                                                                \
-    if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
-      StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) I.a1)); \
-      DISPATCH();                                                                                  \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a2);                                                              \
+      if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                            \
+        StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) I.a1)); \
+        DISPATCH();                                                                                \
+      }                                                                                            \
+      if (a._type == OT_FLOAT) {                                                                   \
+        StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP (SQFloat)I.a1));                        \
+        DISPATCH();                                                                                \
+      }                                                                                            \
     }                                                                                              \
-    if (a._type == OT_FLOAT) {                                                                     \
-      StoreResult(R(I.a0), (SQFloat)(a._unVal.fFloat FOP (SQFloat)I.a1));                          \
-      DISPATCH();                                                                                  \
-    }                                                                                              \
+    REDECODE();                                                                                    \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \
-      if (!ArithOp(CH, a, SQObjectPtr((SQInteger)I.a1), tmp)) THROW();                            \
+      if (!ArithOp(CH, R(I.a2), SQObjectPtr((SQInteger)I.a1), tmp)) THROW();                       \
       RELOAD();                                                                                    \
       R(I.a0) = std::move(tmp);                                                                    \
     }                                                                                              \
@@ -847,6 +861,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       StoreResult(R(I.a0), (SQInteger)(R(I.a2)._unVal.nInteger IOP I.a1));                         \
       DISPATCH();                                                                                  \
     }                                                                                              \
+    REDECODE();                                                                                    \
     {                                                                                              \
       SQObjectPtr tmp;                                                                             \
       SAVE();                                                                                      \
@@ -861,13 +876,17 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 #undef DIVMODI
 #define BITWISEI(OPC, BASEOP, EXPR)                                                                \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a2);                                                                \
-    if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                              \
-      SQInteger x = a._unVal.nInteger, y = I.a1;                                                   \
-      StoreResult(R(I.a0), (SQInteger)(EXPR));                                                     \
-      DISPATCH();                                                                                  \
-    }                                                                                              \
     {                                                                                              \
+      const SQObjectPtr& a = R(I.a2);                                                              \
+      if (__builtin_expect(a._type == OT_INTEGER, 1)) {                                            \
+        SQInteger x = a._unVal.nInteger, y = I.a1;                                                 \
+        StoreResult(R(I.a0), (SQInteger)(EXPR));                                                   \
+        DISPATCH();                                                                                \
+      }                                                                                            \
+    }                                                                                              \
+    REDECODE();                                                                                    \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a2);                                                              \
       SQObjectPtr k((SQInteger)I.a1), tmp;                                                         \
       if (!(I.a3 ? BitwiseOp(BASEOP, k, a, tmp) : BitwiseOp(BASEOP, a, k, tmp))) THROW();          \
       R(I.a0) = std::move(tmp);                                                                    \
@@ -885,17 +904,23 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       case OP_NE: L_OP_NE: R(I.a0) = !IsEqual(R(I.a1), RB()); DISPATCH();
 #define COMPARE(OPC, HOLDS)                                                                        \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a1);                                                                \
-    const SQObjectPtr& b = RB();                                                                   \
-    SQInteger c;                                                                                   \
-    if (BOTH_INT(a, b)) {                                                                          \
-      c = (a._unVal.nInteger > b._unVal.nInteger) - (a._unVal.nInteger < b._unVal.nInteger);       \
-    } else {                                                                                       \
-      SAVE();                                                                                      \
-      if (!ObjCmp(a, b, c)) THROW();                                                               \
-      RELOAD();                                                                                    \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a1);                                                              \
+      const SQObjectPtr& b = RB();                                                                 \
+      if (BOTH_INT(a, b)) {                                                                        \
+        SQInteger c = (a._unVal.nInteger > b._unVal.nInteger) - (a._unVal.nInteger < b._unVal.nInteger); \
+        StoreResult(R(I.a0), HOLDS);                                                               \
+        DISPATCH();                                                                                \
+      }                                                                                            \
     }                                                                                              \
-    StoreResult(R(I.a0), HOLDS);                                                                   \
+    REDECODE();                                                                                    \
+    {                                                                                              \
+      SQInteger c;                                                                                 \
+      SAVE();                                                                                      \
+      if (!ObjCmp(R(I.a1), RB(), c)) THROW();                                                      \
+      RELOAD();                                                                                    \
+      StoreResult(R(I.a0), HOLDS);                                                                 \
+    }                                                                                              \
     DISPATCH();                                                                                    \
   }
       COMPARE(OP_LT, c < 0)
@@ -992,19 +1017,22 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 // A jump on one comparison; integers compare inline.
 #define CMPJUMP(OPC, IOP, EQUALITY, HOLDS)                                                         \
   case OPC: L_##OPC: {                                                                             \
-    const SQObjectPtr& a = R(I.a0);                                                                \
-    const SQObjectPtr& b = RB();                                                                   \
-    if (BOTH_INT(a, b)) {                                                                          \
-      if (a._unVal.nInteger IOP b._unVal.nInteger) ip += I.a1;                                     \
-      DISPATCH();                                                                                  \
+    {                                                                                              \
+      const SQObjectPtr& a = R(I.a0);                                                              \
+      const SQObjectPtr& b = RB();                                                                 \
+      if (BOTH_INT(a, b)) {                                                                        \
+        if (a._unVal.nInteger IOP b._unVal.nInteger) ip += I.a1;                                   \
+        DISPATCH();                                                                                \
+      }                                                                                            \
     }                                                                                              \
+    REDECODE();                                                                                    \
     bool holds;                                                                                    \
     if (EQUALITY) {                                                                                \
-      holds = IsEqual(a, b) == (I.op == OP_JEQ);                                                   \
+      holds = IsEqual(R(I.a0), RB()) == (I.op == OP_JEQ);                                          \
     } else {                                                                                       \
       SQInteger c;                                                                                 \
       SAVE();                                                                                      \
-      if (!ObjCmp(a, b, c)) THROW();                                                               \
+      if (!ObjCmp(R(I.a0), RB(), c)) THROW();                                                      \
       RELOAD();                                                                                    \
       holds = HOLDS;                                                                               \
     }                                                                                              \
