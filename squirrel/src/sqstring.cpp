@@ -79,9 +79,18 @@ static SQHash InternHash(const char* s, size_t n) {
   uint64_t middle = 0;
   if (n > 32) {
     size_t stride = (n - 24) / 8;  // the eighth word ends before the tail
-    for (size_t i = 0; i < 8; i++) middle = (middle ^ Load64(s + 8 + (i + 1) * stride)) * k;
+    const char* p = s + 8;
+    // Two chains of four words, fully unrolled: a string grown piece by
+    // piece is hashed anew at every piece.
+    uint64_t odd = 0, even = 0;
+    for (size_t i = 0; i < 4; i++) {
+      odd = (odd ^ Load64(p + stride)) * k;
+      even = (even ^ Load64(p + 2 * stride)) * k;
+      p += 2 * stride;
+    }
+    middle = odd ^ (even >> 29) ^ (even << 35);
   }
-  return (SQHash)Mix(Mix(ends) ^ middle);
+  return (SQHash)Mix(ends ^ middle);
 }
 
 size_t FormatInteger(char* buf, SQInteger i) {
