@@ -116,15 +116,27 @@ static SQInteger array_clear(HSQUIRRELVM v) {
 }
 
 // Calls the function at index 2 with the array as `this` and the `nargs`
-// values on top of the stack as arguments; leaves the result on top.
+// values on top of the stack as arguments; the result takes the arguments'
+// place on top. The call's own arguments are written straight into the
+// slots above the top: one room check instead of a push each.
 static bool call_back(HSQUIRRELVM v, SQInteger nargs) {
-  SQInteger base = sq_gettop(v) - nargs;
-  sq_push(v, 2);
-  sq_push(v, 1);
-  for (SQInteger i = 1; i <= nargs; i++) sq_push(v, base + i);
-  if (SQ_FAILED(sq_call(v, nargs + 1, SQTrue, SQFalse))) return false;
-  // Drop the arguments and the function, so the result takes their place.
-  for (SQInteger k = sq_gettop(v) - 1; k > base; k--) sq_remove(v, k);
+  SQInteger first = v->_top - nargs;
+  SQInteger base = v->_top;
+  SQInteger end = base + 1 + nargs;
+  if (end > (SQInteger)v->_stack.size() && !v->GrowStack(end)) {
+    v->RaiseError("stack overflow");
+    return false;
+  }
+  SQObjectPtr* s = v->_stack.data();
+  s[base] = s[v->_stackbase];
+  for (SQInteger i = 0; i < nargs; i++) s[base + 1 + i] = s[first + i];
+  v->_top = end;
+  SQObjectPtr func = s[v->_stackbase + 1], result;  // the stack may move during the call
+  bool ok = v->Call(func, nargs + 1, base, result, false);
+  v->ClearSlots(first, v->_top);
+  v->_top = first;
+  if (!ok) return false;
+  v->Push(result);
   return true;
 }
 

@@ -86,6 +86,34 @@ function sortovertemporary() {
 }
 print("temporary under the sort's arguments released: " + dead(sortovertemporary()) + "\n");
 
+// map, apply, reduce and filter call their function with the array as
+// `this`; whatever it throws comes out of them unchanged, and the items they
+// passed are let go once they are done.
+local arr = [10, 20];
+local seen = [];
+arr.map(function(x) { seen.append(this == arr); return x; });
+arr.apply(function(x) { seen.append(this == arr); return x; });
+arr.reduce(function(p, c) { seen.append(this == arr); return p; });
+arr.filter(function(i, x) { seen.append(this == arr); return true; });
+print("callbacks see the array as this: " + seen.len() + " " + seen.reduce(@(a, b) a && b) + "\n");
+local walkers = [
+  ["map", @(a, f) a.map(@(x) f(x))],
+  ["apply", @(a, f) a.apply(@(x) f(x))],
+  ["reduce", @(a, f) a.reduce(@(p, c) f(c))],
+  ["filter", @(a, f) a.filter(@(i, x) f(x))]
+];
+foreach (w in walkers) {
+  try { w[1]([{}, {}], @(x) x.missing); } catch (e) print(w[0] + " throws: " + e + "\n");
+}
+function walkandrelease(walk) {
+  local items = [{ k = 1 }, { k = 2 }];
+  local w = items[1].weakref();
+  walk(items, @(x) 0);
+  items = null;
+  return w.ref() == null;
+}
+foreach (w in walkers) print(w[0] + " items released: " + walkandrelease(w[1]) + "\n");
+
 // Generator functions and functions with default or variable parameters.
 function gen() { yield 1; yield 2; }
 local g = gen.call(this);
