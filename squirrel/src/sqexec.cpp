@@ -749,12 +749,15 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
 // Both operands are integers exactly when their type tags share the integer
 // tag (each type has a bit of its own).
 #define BOTH_INT(a, b) __builtin_expect(((a)._type & (b)._type) == OT_INTEGER, 1)
+// The same as two tests, where the types are wanted apart afterwards anyway.
+#define BOTH_INT_APART(a, b) \
+  (__builtin_expect((a)._type == OT_INTEGER, 1) && __builtin_expect((b)._type == OT_INTEGER, 1))
 #define ARITH(OPC, CH, IOP, FOP)                                                                   \
   case OPC: L_##OPC: {                                                                             \
     {                                                                                              \
       const SQObjectPtr& a = R(I.a1);                                                              \
       const SQObjectPtr& b = RB_MOSTLY_REG();                                                      \
-      if (BOTH_INT(a, b)) {                                                                        \
+      if (BOTH_INT_APART(a, b)) {                                                                  \
         StoreResult(R(I.a0), (SQInteger)((SQUnsignedInteger)a._unVal.nInteger IOP(SQUnsignedInteger) b._unVal.nInteger)); \
         DISPATCH();                                                                                \
       }                                                                                            \
