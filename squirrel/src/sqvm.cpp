@@ -26,6 +26,8 @@ SQVM::~SQVM() {
 bool SQVM::Init(SQVM* friendvm, SQInteger stacksize) {
   if (stacksize < 64) stacksize = 64;
   _stack.resize((size_t)stacksize);
+  _framelimit = stacksize - 64;
+  _callsstack.SetDepthLimit((size_t)kMaxCallDepth);
   _callsstack.reserve(64);
   if (friendvm) {
     _roottable = friendvm->_roottable;
@@ -42,6 +44,7 @@ bool SQVM::GrowStack(SQInteger needed) {
   size_t ns = _stack.size() * 2;
   while ((SQInteger)ns < needed) ns *= 2;
   _stack.resize(ns);
+  _framelimit = (SQInteger)ns - 64;
   return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sqclass.h"
+#include "sqframestack.h"
 #include "sqfuncproto.h"
 #include "sqobject.h"
 #include "sqstate.h"
@@ -111,9 +112,12 @@ struct SQVM : public SQCollectable {
     SQFunctionProto* fp = c->Proto();
     SQInteger newtop = newbase + fp->_stacksize;
     if (nargs != fp->_nparams || fp->_varparams || c->_env._type == OT_WEAKREF ||
-        newtop + 64 > (SQInteger)_stack.size() || (SQInteger)_callsstack.size() >= kMaxCallDepth)
+        newtop > _framelimit || !_callsstack.HasRoom())
       return StartCallSlow(c, target, nargs, newbase);
-    PushFrame(c, fp, target, newbase, newtop);
+    c->_uiRef++;
+    _callsstack.PushInRoom(fp->_instructions.data(), fp->_literals.data(), c, _stackbase, _top, target);
+    _stackbase = newbase;
+    _top = newtop;
     return true;
   }
   bool StartCallSlow(SQClosure* c, SQInteger target, SQInteger nargs, SQInteger newbase);
@@ -179,9 +183,13 @@ struct SQVM : public SQCollectable {
 
   SQSharedState* _ss;
   std::vector<SQObjectPtr> _stack;
-  SQInteger _top = 0;
+  // The highest top a frame may open with and still leave 64 slots spare
+  // above it (the stack's size less 64).
+  SQInteger _framelimit = 0;
+  // In the order a frame keeps their saved values (prevstkbase, prevtop).
   SQInteger _stackbase = 0;
-  std::vector<SQCallInfo> _callsstack;
+  SQInteger _top = 0;
+  SQFrameStack _callsstack;
   std::vector<SQExceptionTrap> _etraps;
   SQObjectPtr _roottable;
   SQObjectPtr _lasterror;
