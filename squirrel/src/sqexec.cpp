@@ -722,9 +722,11 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
         if (self._type == OT_TABLE && !self._unVal.pTable->_delegate) {
           SQTable* t = self._unVal.pTable;
           if (SQTable::Node* n = t->GetNode(R(I.a2))) {
-            SQObjectPtr val = std::move(n->val);
-            t->RemoveNode(n);
-            R(I.a0) = std::move(val);
+            {
+              SQObjectPtr val = std::move(n->val);
+              t->RemoveNode(n);
+              R(I.a0) = std::move(val);
+            }
             DISPATCH();
           }
         }
