@@ -1224,8 +1224,9 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       }
       case OP_RETURN: L_OP_RETURN: {
         // A plain return into a script caller; a constructor's frame (target
-        // flagged) and a root frame (target -1) take the general path.
-        if ((SQUnsignedInteger)ci->target < 0x40000000u && !ci->root && !_debughook) {
+        // flagged) and a root frame (target -1, the only target a root frame
+        // is given) take the general path.
+        if ((SQUnsignedInteger)ci->target < 0x40000000u && !_debughook) {
           SQObjectPtr& d = _stack.data()[ci->prevstkbase + ci->target];
           if (I.a0 == kNoReg) {
             d.Null();
