@@ -1475,6 +1475,8 @@ class Compiler {
     code.back().a2 = cmp.a2;
     code.back().a3 = (uint8_t)((cmp.a3 & 1) | (code3 << 1) | (step < 0 ? 16 : 0));
     code.back().a1 = (int32_t)(test + 1 - pc);
+    // The usual form, up by one while below, has an opcode with no flags to test.
+    if (code.back().a3 <= 1) code.back().op = OP_LOOPINC;
     return true;
   }
 
@@ -1488,7 +1490,7 @@ class Compiler {
     for (SQInteger pc = top; copyable && pc < exitjump; pc++) {
       uint8_t op = code[(size_t)pc].op;
       if (op == OP_JMP || op == OP_JZ || op == OP_JNZ || op == OP_JCMP || IsCompareJump(op) || op == OP_FOREACH ||
-          op == OP_PUSHTRAP || op == OP_LINE || op == OP_YIELD || op == OP_LOOPSTEP)
+          op == OP_PUSHTRAP || op == OP_LINE || op == OP_YIELD || op == OP_LOOPSTEP || op == OP_LOOPINC)
         copyable = false;
     }
     uint8_t last = copyable ? code[(size_t)exitjump].op : (uint8_t)OP_JMP;

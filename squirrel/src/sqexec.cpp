@@ -1051,6 +1051,20 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
       CMPJUMP(OP_JEQ, ==, true, false)
       CMPJUMP(OP_JNE, !=, true, false)
 #undef CMPJUMP
+      case OP_LOOPINC: L_OP_LOOPINC: {
+        // LOOPSTEP's usual form; its flags (a3 is 0 or 1) read the same there.
+        {
+          SQObjectPtr& a = R(I.a0);
+          const SQObjectPtr& b = I.a3 ? ci->literals[I.a2] : R(I.a2);
+          if (BOTH_INT(a, b)) {
+            SQInteger x = (SQInteger)((SQUnsignedInteger)a._unVal.nInteger + 1u);
+            a._unVal.nInteger = x;
+            if (x < b._unVal.nInteger) ip += I.a1;
+            DISPATCH();
+          }
+        }
+        goto loopstep_general;
+      }
       case OP_LOOPSTEP: L_OP_LOOPSTEP: {
         // Nearly every counting loop steps up by one while below its bound.
         if ((I.a3 & ~1) == 0) {
@@ -1063,6 +1077,7 @@ bool SQVM::Run(const SQObjectPtr& closure_, SQInteger nargs, SQInteger stackbase
             DISPATCH();
           }
         }
+      loopstep_general:
         SQObjectPtr& a = R(I.a0);
         const SQObjectPtr& b = (I.a3 & 1) ? ci->literals[I.a2] : R(I.a2);
         int kind = (I.a3 >> 1) & 7;

@@ -83,6 +83,7 @@ struct OperandRules {
         int comparison = (i.a3 >> 1) & 7;
         return Reg(i.a0) && RegOrLit(i.a2, i.a3 & 1) && comparison < 6 && i.a3 < 32 && Jump(pc, i.a1);
       }
+      case OP_LOOPINC: return Reg(i.a0) && RegOrLit(i.a2, i.a3 != 0) && i.a3 <= 1 && Jump(pc, i.a1);
       case OP_GETK: return Reg(i.a0) && Lit(i.a1) && Reg(i.a2);
       case OP_SET: case OP_NEWSLOT: return OptReg(i.a0) && Reg(i.a1) && Reg(i.a2) && Reg(i.a3);
       case OP_SETK: return OptReg(i.a0) && Lit(i.a1) && Reg(i.a2) && Reg(i.a3);

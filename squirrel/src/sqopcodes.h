@@ -64,7 +64,10 @@
   X(JLT) X(JLE) X(JGT) X(JGE) X(JEQ) X(JNE)                                          \
   /* A counting loop's step and test: R[a0] += a3 & 16 ? -1 : 1, then as JCMP    */  \
   /* (a3 & 1: K operand; (a3 >> 1) & 7: < <= > >= == !=), jumping when it holds. */  \
-  X(LOOPSTEP)
+  X(LOOPSTEP)                                                                         \
+  /* LOOPSTEP's usual form, with no flags to test: R[a0] += 1, then if R[a0] <    */ \
+  /* (a3 ? K : R)[a2], ip += a1.                                                  */ \
+  X(LOOPINC)
 
 enum SQOpcode : uint8_t {
 #define SQ_OP_ENUM(name) OP_##name,

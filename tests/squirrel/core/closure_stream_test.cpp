@@ -145,6 +145,14 @@ TEST_F(ClosureStreamTest, LoaderRefusesEveryDamageTheVmWouldRunInto) {
       {"call arguments past the frame", [](Function& f) { f.code[0] = Op(OP_CALL, 1, 0, 4); }},
       {"call without this", [](Function& f) { f.code[0] = Op(OP_CALL, 1, 0, 0); }},
       {"unknown comparison", [](Function& f) { f.code[0] = Op(OP_JCMP, 1, 0, 1, 6 << 1); }},
+      {"counting step with another step's flags",
+       [](Function& f) {
+         f.literals = {"k"};
+         f.code[0] = Op(OP_LOOPINC, 1, 0, 0, 2);
+       }},
+      {"counting step's constant bound that does not exist",
+       [](Function& f) { f.code[0] = Op(OP_LOOPINC, 1, 0, 0, 1); }},
+      {"counting step jumping past the end", [](Function& f) { f.code[0] = Op(OP_LOOPINC, 1, 5, 1, 0); }},
       {"foreach iterator past the frame", [](Function& f) { f.code[0] = Op(OP_FOREACH, 0, 0, 1, 3); }},
       {"outer variable that does not exist", [](Function& f) { f.code[0] = Op(OP_GETOUTER, 1, 0); }},
       {"nested function that does not exist", [](Function& f) { f.code[0] = Op(OP_CLOSURE, 1, 0); }},
