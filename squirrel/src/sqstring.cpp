@@ -154,8 +154,10 @@ static inline int BlockClass(SQInteger len) {
 // the time. Its room follows from its length alone.
 static inline size_t OwnBlockSize(SQInteger len) {
   size_t size = BlockSize(len);
-  size_t step = (size_t)1 << (sizeof(size_t) * 8 - 1 - (size_t)__builtin_clzl((unsigned long)size) - 3);
-  if (step < 16) step = 16;
+  // The highest set bit, counted in 64 bits whatever the width of `long`
+  // (32 bits on Windows).
+  int top = 63 - __builtin_clzll((unsigned long long)size);
+  size_t step = top >= 7 ? (size_t)1 << (top - 3) : 16;
   return (size + step - 1) & ~(step - 1);
 }
 
